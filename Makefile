@@ -1,0 +1,35 @@
+# The everyday commands. Each one installs what is missing first.
+PRESET ?= default
+BUILD  := build/$(PRESET)
+
+.PHONY: deps configure build run test bench asan format format-check clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+run: build
+	@scripts/run-game $(BUILD)/rigway $(ARGS)
+
+test: build
+	@ctest --preset $(PRESET)
+
+bench: build
+	@scripts/run-bench $(BUILD)
+
+asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+clean:
+	rm -rf build

@@ -1,0 +1,106 @@
+#include "engine/core/game_object.h"
+
+#include <stdexcept>
+
+#include "engine/core/lifecycle.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, Scene* scene, std::string name)
+    : world_(world), scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (scene_ && scene_->installed()) Lifecycle::refresh(*this);
+}
+
+GameObject& GameObject::child(int index) const {
+  if (index < 0 || index >= childCount())
+    throw std::out_of_range("object '" + name_ + "' has no child " + std::to_string(index) +
+                            " (it has " + std::to_string(childCount()) + ")");
+  return *children_[static_cast<std::size_t>(index)];
+}
+
+std::vector<GameObject*> GameObject::children() const {
+  std::vector<GameObject*> out;
+  out.reserve(children_.size());
+  for (const auto& c : children_) out.push_back(c.get());
+  return out;
+}
+
+GameObject* GameObject::findChild(std::string_view nameOrPath) const {
+  auto slash = nameOrPath.find('/');
+  std::string_view head = nameOrPath.substr(0, slash);
+  for (const auto& c : children_) {
+    if (c->name_ != head) continue;
+    if (slash == std::string_view::npos) return c.get();
+    if (GameObject* found = c->findChild(nameOrPath.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+GameObject& GameObject::createChild(std::string name) {
+  auto child = std::make_unique<GameObject>(world_, scene_, std::move(name));
+  GameObject& ref = *child;
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+  if (scene_ && scene_->installed()) Lifecycle::refresh(ref);
+  return ref;
+}
+
+void GameObject::setSceneRecursive(Scene* scene) {
+  visit([scene](GameObject& o) { o.scene_ = scene; });
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (GameObject* p = parent; p; p = p->parent_)
+    if (p == this) throw std::invalid_argument("an object cannot become its own descendant");
+  Vec3 pos = transform_.position();
+  Quat rot = transform_.rotation();
+
+  std::unique_ptr<GameObject> self;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+      if (it->get() == this) {
+        self = std::move(*it);
+        siblings.erase(it);
+        break;
+      }
+  } else if (scene_) {
+    self = scene_->detach(*this);
+  }
+  if (!self) throw std::logic_error("object '" + name_ + "' is not owned by its parent or scene");
+
+  parent_ = parent;
+  if (parent) {
+    if (parent->scene_ != scene_) setSceneRecursive(parent->scene_);
+    parent->children_.push_back(std::move(self));
+  } else {
+    scene_->adopt(std::move(self));
+  }
+  if (keepWorld) transform_.setPositionAndRotation(pos, rot);
+  if (scene_ && scene_->installed()) Lifecycle::refresh(*this);
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  world_.registerComponent(c);
+  if (lifecycleActive_) Lifecycle::wake(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Engine systems (physics, widgets, audio, rendering) hook into the frame at fixed points.
+#pragma once
+
+namespace engine {
+
+class World;
+
+class System {
+public:
+  virtual ~System() = default;
+  // Step 1: input has been gathered; widgets turn touches into clicks here.
+  virtual void onInput(World&) {}
+  // Step 4: one fixed physics step of `dt` seconds of game time.
+  virtual void onFixedStep(World&, double /*dt*/) {}
+  // After step 6: components have updated and timed calls and tasks have run.
+  virtual void onLateUpdate(World&) {}
+  // Step 7.
+  virtual void onRender(World&) {}
+  // Step 8, after a new scene has been installed.
+  virtual void onSceneChanged(World&) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/lifecycle.h"
+
+namespace engine {
+
+World::World(Log& log) : log_(log) {
+  persistent_ = std::make_unique<Scene>(*this, Scene::kPersistentIndex, "persistent");
+  persistent_->installed_ = true;
+}
+
+World::~World() {
+  if (current_) unloadScene(*current_);
+  current_.reset();
+  unloadScene(*persistent_);
+  persistent_.reset();
+  tasks_.clear();
+  // Services go in the reverse order of their arrival: later ones may lean on earlier ones.
+  systems_.clear();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  services_.clear();
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  if (parent) return parent->createChild(std::move(name));
+  Scene& scene = current_ ? *current_ : *persistent_;
+  return scene.createRoot(std::move(name));
+}
+
+void World::destroy(GameObject& object) { destroyObjects_.emplace_back(&object); }
+void World::destroy(Component& component) { destroyComponents_.emplace_back(&component); }
+
+void World::dontDestroyOnLoad(GameObject& object) {
+  if (object.parent()) object.setParent(nullptr, true);
+  Scene* from = object.scene();
+  if (!from || from == persistent_.get()) return;
+  auto owned = from->detach(object);
+  if (owned) persistent_->adopt(std::move(owned));
+  Lifecycle::refresh(object);
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& f) const {
+  for (Scene* s : {current_.get(), persistent_.get()}) {
+    if (!s) continue;
+    for (GameObject* root : s->roots()) root->visit(f);
+  }
+}
+
+GameObject* World::find(std::string_view name) const {
+  GameObject* found = nullptr;
+  forEachObject([&](GameObject& o) {
+    if (!found && o.name() == name && o.activeInHierarchy()) found = &o;
+  });
+  return found;
+}
+
+GameObject* World::findIncludingInactive(std::string_view name) const {
+  GameObject* found = nullptr;
+  forEachObject([&](GameObject& o) {
+    if (!found && o.name() == name) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<GameObject*> out;
+  forEachObject([&](GameObject& o) {
+    if (o.compareTag(tag) && (includeInactive || o.activeInHierarchy())) out.push_back(&o);
+  });
+  return out;
+}
+
+void World::loadScene(int buildIndex) {
+  if (source_ && (buildIndex < 0 || buildIndex >= source_->sceneCount())) {
+    log_.errorf("there is no scene with build index {} (the catalogue has {})", buildIndex,
+                source_->sceneCount());
+    return;
+  }
+  pendingLoad_ = buildIndex;
+}
+
+bool World::loadSceneNow(int buildIndex) {
+  if (!source_) {
+    log_.errorf("cannot load scene {}: no scene catalogue", buildIndex);
+    return false;
+  }
+  if (buildIndex < 0 || buildIndex >= source_->sceneCount()) {
+    log_.errorf("there is no scene with build index {} (the catalogue has {})", buildIndex,
+                source_->sceneCount());
+    return false;
+  }
+  std::string error;
+  auto scene = source_->build(*this, buildIndex, error);
+  if (!scene) {
+    log_.errorf("cannot load scene {}: {}", buildIndex, error);
+    return false;
+  }
+  installScene(std::move(scene));
+  return true;
+}
+
+void World::installScene(std::unique_ptr<Scene> scene) {
+  if (current_) unloadScene(*current_);
+  current_ = std::move(scene);
+  current_->installed_ = true;
+  for (GameObject* root : current_->roots()) Lifecycle::refresh(*root);
+  for (System* s : systems_) s->onSceneChanged(*this);
+}
+
+void World::discardScene(std::unique_ptr<Scene> scene) {
+  if (!scene) return;
+  for (GameObject* root : scene->roots())
+    root->visit([this](GameObject& o) {
+      for (auto& c : o.components_) {
+        components_[c->registryIndex_] = nullptr;
+        compactPending_ = true;
+      }
+    });
+  scene.reset();
+}
+
+Scene& World::newEmptyScene(int buildIndex, std::string name) {
+  installScene(std::make_unique<Scene>(*this, buildIndex, std::move(name)));
+  return *current_;
+}
+
+void World::unloadScene(Scene& scene) {
+  while (!scene.roots_.empty()) destroyNow(*scene.roots_.back());
+}
+
+void World::registerComponent(Component& c) {
+  c.creationIndex_ = nextCreationIndex_++;
+  c.registryIndex_ = components_.size();
+  components_.push_back(&c);
+}
+
+void World::queueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  startQueue_.push_back(&c);
+}
+
+void World::runStarts() {
+  if (startQueue_.empty()) return;
+  std::vector<Live<Component>> due;
+  due.reserve(startQueue_.size());
+  for (Component* c : startQueue_) due.emplace_back(c);
+  startQueue_.clear();
+  std::stable_sort(due.begin(), due.end(), [](const Live<Component>& a, const Live<Component>& b) {
+    auto* x = a.get();
+    auto* y = b.get();
+    if (!x || !y) return x != nullptr;
+    return x->creationIndex() < y->creationIndex();
+  });
+  for (auto& l : due) {
+    Component* c = l.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->lifecycleEnabled_) continue;
+    c->started_ = true;
+    guard(c, "Start", [c] { c->Start(); });
+  }
+}
+
+void World::runUpdates() {
+  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->updates_ || !c->started_ || !c->lifecycleEnabled_) continue;
+    guard(c, "Update", [c] { c->Update(); });
+  }
+}
+
+void World::step(double unscaledDt) {
+  if (unscaledDt < 0) unscaledDt = 0;
+  ++clock_.frame;
+  for (System* s : systems_) s->onInput(*this);
+
+  clock_.unscaledDeltaTime = unscaledDt;
+  clock_.deltaTime = std::min(unscaledDt, Clock::kMaxFrameTime) * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+  clock_.unscaledTime += unscaledDt;
+
+  runStarts();
+
+  fixedAccumulator_ += clock_.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
+    for (System* s : systems_) s->onFixedStep(*this, kFixedStep);
+    fixedAccumulator_ -= kFixedStep;
+    ++steps;
+  }
+  // What eight steps cannot catch up is dropped rather than carried into a spiral.
+  if (fixedAccumulator_ >= kFixedStep) fixedAccumulator_ = 0;
+
+  runUpdates();
+  timedCalls_.runDue(*this, clock_.time);
+  tasks_.resumeDue(*this);
+  for (System* s : systems_) s->onLateUpdate(*this);
+  for (System* s : systems_) s->onRender(*this);
+  endOfFrame();
+}
+
+void World::endOfFrame() {
+  auto objects = std::move(destroyObjects_);
+  destroyObjects_.clear();
+  for (auto& l : objects)
+    if (GameObject* o = l.get()) destroyNow(*o);
+  auto comps = std::move(destroyComponents_);
+  destroyComponents_.clear();
+  for (auto& l : comps)
+    if (Component* c = l.get()) destroyComponentNow(*c);
+
+  if (pendingLoad_ >= 0) {
+    int index = pendingLoad_;
+    pendingLoad_ = -1;
+    loadSceneNow(index);
+  }
+
+  if (compactPending_) {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    compactPending_ = false;
+  }
+}
+
+void World::destroyNow(GameObject& object) {
+  Lifecycle::teardown(object);
+  object.visit([this](GameObject& o) {
+    for (auto& c : o.components_) {
+      components_[c->registryIndex_] = nullptr;
+      compactPending_ = true;
+    }
+  });
+  std::unique_ptr<GameObject> owned;
+  if (GameObject* p = object.parent_) {
+    auto& siblings = p->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+      if (it->get() == &object) {
+        owned = std::move(*it);
+        siblings.erase(it);
+        break;
+      }
+  } else if (object.scene_) {
+    owned = object.scene_->detach(object);
+  }
+}
+
+void World::destroyComponentNow(Component& component) {
+  Lifecycle::teardown(component);
+  components_[component.registryIndex_] = nullptr;
+  compactPending_ = true;
+  auto& list = component.object_->components_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == &component) {
+      list.erase(it);
+      break;
+    }
+}
+
+void World::reportFailure(const Component* c, std::string_view what, std::string_view message) {
+  if (c)
+    log_.errorf("{} on '{}' failed in {}: {}", c->typeName(), c->gameObject().name(), what,
+                message);
+  else
+    log_.errorf("{} failed: {}", what, message);
+}
+
+void World::sendCollisionEnter(GameObject& object, const Collision& collision) {
+  if (!object.activeInHierarchy()) return;
+  Live<GameObject> live(&object);
+  for (std::size_t i = 0; i < object.components_.size() && live; ++i) {
+    Component* c = object.components_[i].get();
+    if (!c->lifecycleEnabled_ || c->destroyRequested_) continue;
+    guard(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision); });
+  }
+}
+
+void World::sendTriggerEnter(GameObject& object, Collider& other) {
+  if (!object.activeInHierarchy()) return;
+  Live<GameObject> live(&object);
+  for (std::size_t i = 0; i < object.components_.size() && live; ++i) {
+    Component* c = object.components_[i].get();
+    if (!c->lifecycleEnabled_ || c->destroyRequested_) continue;
+    guard(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+  }
+}
+
+}  // namespace engine

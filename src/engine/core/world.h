@@ -1,0 +1,192 @@
+// The World runs the frame: input, clocks, Start, fixed physics steps, Update, timed calls and
+// tasks, rendering, then deferred destroys and scene changes. It owns the loaded scene, the
+// persistent scene, the clocks, the type registry, the log and the engine's services.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/system.h"
+#include "engine/data/type_info.h"
+#include "engine/log/log.h"
+#include "engine/time/clock.h"
+#include "engine/time/task_scheduler.h"
+#include "engine/time/timed_calls.h"
+
+namespace engine {
+
+// Builds the scene of a build index. Implemented by the scene catalogue.
+class SceneSource {
+public:
+  virtual ~SceneSource() = default;
+  virtual int sceneCount() const = 0;
+  // Builds the scene without waking anything; on failure returns null and sets `error`.
+  virtual std::unique_ptr<Scene> build(World& world, int buildIndex, std::string& error) = 0;
+};
+
+class World {
+public:
+  static constexpr double kFixedStep = 0.02;
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+
+  explicit World(Log& log);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Log& log() const { return log_; }
+  TypeRegistry& types() { return types_; }
+  const TypeRegistry& types() const { return types_; }
+
+  // Services: one object per type, owned by the world (physics, widgets, audio, the store...).
+  template <class S>
+  S* service() const {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.ptr);
+  }
+  template <class S>
+  S& addService(std::unique_ptr<S> s) {
+    S& ref = *s;
+    auto key = std::type_index(typeid(S));
+    services_[key] = Service{s.get(), std::shared_ptr<void>(std::move(s))};
+    serviceOrder_.push_back(key);
+    if constexpr (std::is_base_of_v<System, S>) systems_.push_back(&ref);
+    return ref;
+  }
+  // A service the world does not own.
+  template <class S>
+  void setService(S* s) {
+    services_[std::type_index(typeid(S))] = Service{s, nullptr};
+  }
+
+  // Objects.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  void dontDestroyOnLoad(GameObject& object);
+  // An active object of the loaded scenes with this name.
+  GameObject* find(std::string_view name) const;
+  GameObject* findIncludingInactive(std::string_view name) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  template <class T>
+  T* findFirst(bool includeInactive = false) const {
+    T* found = nullptr;
+    forEachObject([&](GameObject& o) {
+      if (found || (!includeInactive && !o.activeInHierarchy())) return;
+      found = o.getComponent<T>();
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> findAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    forEachObject([&](GameObject& o) {
+      if (!includeInactive && !o.activeInHierarchy()) return;
+      for (T* t : o.getComponents<T>()) out.push_back(t);
+    });
+    return out;
+  }
+  // Loaded scene first, then the persistent scene; parents before children.
+  void forEachObject(const std::function<void(GameObject&)>& f) const;
+
+  // Scenes.
+  Scene& persistentScene() { return *persistent_; }
+  Scene* currentScene() const { return current_.get(); }
+  int currentBuildIndex() const { return current_ ? current_->buildIndex() : -1; }
+  void setSceneSource(SceneSource* source) { source_ = source; }
+  SceneSource* sceneSource() const { return source_; }
+  // Asks for a scene change; it takes effect at the end of the frame.
+  void loadScene(int buildIndex);
+  bool loadPending() const { return pendingLoad_ >= 0; }
+  // Replaces the loaded scene now (start-up and tests); returns false when it cannot be built.
+  bool loadSceneNow(int buildIndex);
+  void installScene(std::unique_ptr<Scene> scene);
+  // Throws away a scene that was built but never installed (a scene file that failed half-way).
+  void discardScene(std::unique_ptr<Scene> scene);
+  // An empty scene to fill by hand (tests).
+  Scene& newEmptyScene(int buildIndex = 0, std::string name = "empty");
+
+  // Time.
+  const Clock& clock() const { return clock_; }
+  double deltaTime() const { return clock_.deltaTime; }
+  double time() const { return clock_.time; }
+  float timeScale() const { return clock_.timeScale; }
+  void setTimeScale(float scale) { clock_.timeScale = scale < 0 ? 0 : scale; }
+  uint64_t frameCount() const { return clock_.frame; }
+
+  TimedCalls& timedCalls() { return timedCalls_; }
+  TaskScheduler& tasks() { return tasks_; }
+
+  // One frame of `unscaledDt` real seconds.
+  void step(double unscaledDt);
+  // Runs `f` under the guard: an exception becomes an error line naming the component's type and
+  // object, and only this callback stops. Returns false when it threw.
+  template <class F>
+  bool guard(const Component* c, std::string_view what, F&& f) {
+    try {
+      f();
+      return true;
+    } catch (const std::exception& e) {
+      reportFailure(c, what, e.what());
+    } catch (...) {
+      reportFailure(c, what, "unknown exception");
+    }
+    return false;
+  }
+  void reportFailure(const Component* c, std::string_view what, std::string_view message);
+
+  // Sends a contact to the enabled components of an active object, each under the guard.
+  void sendCollisionEnter(GameObject& object, const Collision& collision);
+  void sendTriggerEnter(GameObject& object, Collider& other);
+
+private:
+  friend class GameObject;
+  friend class Component;
+  friend class Lifecycle;
+
+  struct Service {
+    void* ptr;
+    std::shared_ptr<void> owned;
+  };
+
+  void registerComponent(Component& c);
+  void queueStart(Component& c);
+  void runStarts();
+  void runUpdates();
+  void endOfFrame();
+  void destroyNow(GameObject& object);
+  void destroyComponentNow(Component& component);
+  void unloadScene(Scene& scene);
+
+  Log& log_;
+  TypeRegistry types_;
+  std::map<std::type_index, Service> services_;
+  std::vector<std::type_index> serviceOrder_;
+  std::vector<System*> systems_;
+
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> current_;
+  SceneSource* source_ = nullptr;
+  int pendingLoad_ = -1;
+
+  Clock clock_;
+  double fixedAccumulator_ = 0;
+  TimedCalls timedCalls_;
+  TaskScheduler tasks_;
+
+  std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Component*> startQueue_;
+  std::vector<Live<GameObject>> destroyObjects_;
+  std::vector<Live<Component>> destroyComponents_;
+  uint64_t nextCreationIndex_ = 0;
+  bool compactPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,319 @@
+#include "engine/data/scene_builder.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/data/type_info.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+std::string escapePointer(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string at(const std::string& pointer, const std::string& key) {
+  return pointer + "/" + escapePointer(key);
+}
+std::string at(const std::string& pointer, std::size_t index) {
+  return pointer + "/" + std::to_string(index);
+}
+
+// Include paths name files below the scene folder; nothing outside it can be reached.
+bool safeRelativePath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : std::filesystem::path(path))
+    if (part == "..") return false;
+  return true;
+}
+
+const char* jsonTypeName(const json& v) { return v.type_name(); }
+
+}  // namespace
+
+std::string SceneError::text() const {
+  return file + ": " + (pointer.empty() ? std::string("(document)") : pointer) + ": " + problem;
+}
+
+SceneBuilder::SceneBuilder(World& world, const SceneLoadOptions& options, Scene& scene)
+    : world_(world), options_(options), scene_(scene) {}
+
+void SceneBuilder::fail(const Source& where, const std::string& problem) const {
+  throw SceneError{where.file, where.pointer, problem};
+}
+
+std::shared_ptr<json> SceneBuilder::readFile(const std::string& file, const Source& from) {
+  if (!safeRelativePath(file))
+    fail(from, "'" + file + "' is not a path inside the scene folder");
+  std::ifstream in(options_.sceneRoot / file, std::ios::binary);
+  if (!in) fail(from, "cannot read '" + file + "'");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return std::make_shared<json>(json::parse(text.str()));
+  } catch (const json::parse_error& e) {
+    fail(Source{file, ""}, std::string("not valid JSON: ") + e.what());
+  }
+}
+
+void SceneBuilder::buildFile(const std::string& file) {
+  Source root{file, ""};
+  for (const auto& open : includeStack_)
+    if (open == file) fail(root, "includes itself (through " + includeStack_.front() + ")");
+  if (includeStack_.size() >= kMaxDepth) fail(root, "includes nest too deep");
+  auto doc = readFile(file, root);
+  if (!doc->is_object()) fail(root, "a scene file must hold an object");
+  for (const auto& [key, value] : doc->items())
+    if (key != "name" && key != "objects") fail(Source{file, at("", key)}, "unknown key");
+  if (!doc->contains("objects")) fail(root, "missing \"objects\"");
+  includeStack_.push_back(file);
+  buildObjects((*doc)["objects"], doc, nullptr, Source{file, "/objects"}, 0);
+  includeStack_.pop_back();
+}
+
+void SceneBuilder::buildObjects(const json& list, const std::shared_ptr<json>& doc,
+                                GameObject* parent, const Source& where, int depth) {
+  if (!list.is_array()) fail(where, "expected a list of objects");
+  if (depth > kMaxDepth) fail(where, "objects nest too deep");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Source item{where.file, at(where.pointer, i)};
+    const json& entry = list[i];
+    if (entry.is_object() && entry.contains("include")) {
+      if (entry.size() != 1) fail(item, "an include stands alone");
+      const json& path = entry["include"];
+      if (!path.is_string()) fail(Source{item.file, at(item.pointer, "include")}, "expected a path");
+      std::string file = path.get<std::string>();
+      for (const auto& open : includeStack_)
+        if (open == file) fail(item, "'" + file + "' includes itself");
+      auto inc = readFile(file, Source{item.file, at(item.pointer, "include")});
+      Source incRoot{file, ""};
+      if (!inc->is_object() || !inc->contains("objects"))
+        fail(incRoot, "an included file must hold {\"objects\": [...]}");
+      for (const auto& [key, value] : inc->items())
+        if (key != "name" && key != "objects") fail(Source{file, at("", key)}, "unknown key");
+      includeStack_.push_back(file);
+      buildObjects((*inc)["objects"], inc, parent, Source{file, "/objects"}, depth + 1);
+      includeStack_.pop_back();
+      continue;
+    }
+    buildObject(entry, doc, parent, item, depth);
+  }
+}
+
+void SceneBuilder::buildObject(const json& obj, const std::shared_ptr<json>& doc,
+                               GameObject* parent, const Source& where, int depth) {
+  if (!obj.is_object()) fail(where, "expected an object");
+  static const char* known[] = {"id",       "name",  "tag",        "active",  "position",
+                                "rotation", "scale", "components", "children"};
+  for (const auto& [key, value] : obj.items()) {
+    bool ok = false;
+    for (const char* k : known) ok = ok || key == k;
+    if (!ok) fail(Source{where.file, at(where.pointer, key)}, "unknown key");
+  }
+  std::string name = "Object";
+  if (obj.contains("name")) {
+    if (!obj["name"].is_string()) fail(Source{where.file, at(where.pointer, "name")}, "expected a string");
+    name = obj["name"].get<std::string>();
+  }
+  GameObject& o = parent ? parent->createChild(name) : scene_.createRoot(name);
+  if (obj.contains("tag")) {
+    if (!obj["tag"].is_string()) fail(Source{where.file, at(where.pointer, "tag")}, "expected a string");
+    o.setTag(obj["tag"].get<std::string>());
+  }
+  if (obj.contains("active")) {
+    if (!obj["active"].is_boolean())
+      fail(Source{where.file, at(where.pointer, "active")}, "expected true or false");
+    o.setActive(obj["active"].get<bool>());
+  }
+  applyPlacement(o, obj, where);
+  registerId(obj, where, &o, nullptr);
+  if (obj.contains("components"))
+    buildComponents(o, obj["components"], doc, Source{where.file, at(where.pointer, "components")});
+  if (obj.contains("children"))
+    buildObjects(obj["children"], doc, &o, Source{where.file, at(where.pointer, "children")},
+                 depth + 1);
+}
+
+void SceneBuilder::applyPlacement(GameObject& o, const json& obj, const Source& where) {
+  auto vec = [&](const char* key, std::size_t minN, std::size_t maxN) -> std::vector<float> {
+    Source s{where.file, at(where.pointer, key)};
+    const json& v = obj[key];
+    if (!v.is_array() || v.size() < minN || v.size() > maxN)
+      fail(s, minN == maxN ? "expected a list of " + std::to_string(minN) + " numbers"
+                           : "expected 3 Euler angles or 4 quaternion numbers");
+    std::vector<float> out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_number()) fail(Source{s.file, at(s.pointer, i)}, "expected a number");
+      out.push_back(v[i].get<float>());
+    }
+    return out;
+  };
+  if (obj.contains("position")) {
+    auto p = vec("position", 3, 3);
+    o.transform().setLocalPosition({p[0], p[1], p[2]});
+  }
+  if (obj.contains("rotation")) {
+    auto r = vec("rotation", 3, 4);
+    o.transform().setLocalRotation(r.size() == 3 ? Quat::euler({r[0], r[1], r[2]})
+                                                 : Quat{r[0], r[1], r[2], r[3]});
+  }
+  if (obj.contains("scale")) {
+    auto s = vec("scale", 3, 3);
+    o.transform().setLocalScale({s[0], s[1], s[2]});
+  }
+}
+
+void SceneBuilder::registerId(const json& holder, const Source& where, GameObject* object,
+                              Component* component) {
+  if (!holder.contains("id")) return;
+  Source s{where.file, at(where.pointer, "id")};
+  if (!holder["id"].is_string() || holder["id"].get<std::string>().empty())
+    fail(s, "expected a non-empty string");
+  std::string id = holder["id"].get<std::string>();
+  if (objectIds_.count(id) || componentIds_.count(id)) fail(s, "duplicate id '" + id + "'");
+  if (object) objectIds_[id] = object;
+  if (component) componentIds_[id] = component;
+}
+
+void SceneBuilder::buildComponents(GameObject& object, const json& list,
+                                   const std::shared_ptr<json>& doc, const Source& where) {
+  if (!list.is_array()) fail(where, "expected a list of components");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Source item{where.file, at(where.pointer, i)};
+    const json& c = list[i];
+    if (!c.is_object()) fail(item, "expected a component");
+    for (const auto& [key, value] : c.items())
+      if (key != "type" && key != "id" && key != "fields" && key != "enabled")
+        fail(Source{item.file, at(item.pointer, key)}, "unknown key");
+    if (!c.contains("type") || !c["type"].is_string()) fail(item, "missing \"type\"");
+    std::string type = c["type"].get<std::string>();
+    const TypeInfo* info = world_.types().find(type);
+    if (!info) fail(Source{item.file, at(item.pointer, "type")}, "unknown component type '" + type + "'");
+    Component& comp = object.addComponent(info->create());
+    if (c.contains("enabled")) {
+      if (!c["enabled"].is_boolean())
+        fail(Source{item.file, at(item.pointer, "enabled")}, "expected true or false");
+      comp.setEnabled(c["enabled"].get<bool>());
+    }
+    registerId(c, item, nullptr, &comp);
+    if (c.contains("fields")) {
+      Source fs{item.file, at(item.pointer, "fields")};
+      if (!c["fields"].is_object()) fail(fs, "expected an object of field values");
+      pending_.push_back(PendingFields{&comp, &c["fields"], doc, fs});
+    }
+  }
+}
+
+void SceneBuilder::resolveFields() {
+  for (const auto& p : pending_) {
+    const TypeInfo& info = p.component->typeInfo();
+    for (const auto& [name, value] : p.fields->items()) {
+      Source s{p.where.file, at(p.where.pointer, name)};
+      const FieldInfo* field = info.field(name);
+      if (!field) fail(s, info.name + " has no field '" + name + "'");
+      if (field->classWide) fail(s, info.name + "." + name + " is class-wide; scenes cannot set it");
+      FieldValue v = convert(field->type, value, s);
+      std::string err = field->set(p.component, v);
+      if (!err.empty()) fail(s, err);
+    }
+  }
+}
+
+FieldValue SceneBuilder::convert(const FieldType& type, const json& v, const Source& where) {
+  auto numbers = [&](std::size_t minN, std::size_t maxN) {
+    if (!v.is_array() || v.size() < minN || v.size() > maxN) fail(where, "expected " + type.describe());
+    std::vector<float> out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_number()) fail(Source{where.file, at(where.pointer, i)}, "expected a number");
+      out.push_back(v[i].get<float>());
+    }
+    return out;
+  };
+  auto reference = [&]() -> const std::string* {
+    if (v.is_null()) return nullptr;
+    if (!v.is_object() || v.size() != 1 || !v.contains("ref") || !v["ref"].is_string())
+      fail(where, "expected " + type.describe() + " or null");
+    return v["ref"].get_ptr<const std::string*>();
+  };
+  switch (type.kind) {
+    case FieldKind::Int:
+      if (!v.is_number_integer()) fail(where, "expected an integer, got " + std::string(jsonTypeName(v)));
+      return FieldValue(v.get<int64_t>());
+    case FieldKind::Float:
+      if (!v.is_number()) fail(where, "expected a number, got " + std::string(jsonTypeName(v)));
+      return FieldValue(v.get<double>());
+    case FieldKind::Bool:
+      if (!v.is_boolean()) fail(where, "expected true or false, got " + std::string(jsonTypeName(v)));
+      return FieldValue(v.get<bool>());
+    case FieldKind::String:
+      if (!v.is_string()) fail(where, "expected a string, got " + std::string(jsonTypeName(v)));
+      return FieldValue(v.get<std::string>());
+    case FieldKind::Vec2: {
+      auto n = numbers(2, 2);
+      return FieldValue(Vec2{n[0], n[1]});
+    }
+    case FieldKind::Vec3: {
+      auto n = numbers(3, 3);
+      return FieldValue(Vec3{n[0], n[1], n[2]});
+    }
+    case FieldKind::Quat: {
+      auto n = numbers(3, 4);
+      return FieldValue(n.size() == 3 ? Quat::euler({n[0], n[1], n[2]}) : Quat{n[0], n[1], n[2], n[3]});
+    }
+    case FieldKind::Color: {
+      auto n = numbers(3, 4);
+      return FieldValue(Color{n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f});
+    }
+    case FieldKind::Object: {
+      const std::string* id = reference();
+      if (!id) return FieldValue(std::monostate{});
+      auto it = objectIds_.find(*id);
+      if (it == objectIds_.end()) fail(where, "no object with id '" + *id + "'");
+      return FieldValue(it->second);
+    }
+    case FieldKind::Component: {
+      const std::string* id = reference();
+      if (!id) return FieldValue(std::monostate{});
+      if (auto c = componentIds_.find(*id); c != componentIds_.end()) return FieldValue(c->second);
+      auto it = objectIds_.find(*id);
+      if (it == objectIds_.end()) fail(where, "no object or component with id '" + *id + "'");
+      return FieldValue(it->second);
+    }
+    case FieldKind::Clip: {
+      if (v.is_null()) return FieldValue(std::monostate{});
+      if (!v.is_string()) fail(where, "expected an audio clip path");
+      if (!options_.loadClip) fail(where, "audio clips cannot be loaded here");
+      std::string error;
+      auto clip = options_.loadClip(v.get<std::string>(), error);
+      if (!clip) fail(where, error.empty() ? "cannot load the clip" : error);
+      return FieldValue(clip);
+    }
+    case FieldKind::List: {
+      if (!v.is_array()) fail(where, "expected " + type.describe());
+      FieldList list;
+      for (std::size_t i = 0; i < v.size(); ++i)
+        list.push_back(convert(*type.element, v[i], Source{where.file, at(where.pointer, i)}));
+      return FieldValue(std::move(list));
+    }
+  }
+  fail(where, "unsupported field type");
+}
+
+}  // namespace engine

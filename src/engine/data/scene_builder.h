@@ -1,0 +1,69 @@
+// The work of one scene load: parses the files, creates the objects and components, and then
+// sets the fields, once every id is known.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/field_value.h"
+#include "engine/data/scene_loader.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+struct FieldInfo;
+
+// Thrown inside the builder only; the loader turns it into the one error line.
+struct SceneError {
+  std::string file;
+  std::string pointer;
+  std::string problem;
+  std::string text() const;
+};
+
+class SceneBuilder {
+public:
+  SceneBuilder(World& world, const SceneLoadOptions& options, Scene& scene);
+  void buildFile(const std::string& file);
+  void resolveFields();
+
+private:
+  struct Source {
+    std::string file;
+    std::string pointer;
+  };
+  struct PendingFields {
+    Component* component;
+    const nlohmann::json* fields;
+    std::shared_ptr<nlohmann::json> document;  // keeps `fields` alive
+    Source where;
+  };
+
+  std::shared_ptr<nlohmann::json> readFile(const std::string& file, const Source& from);
+  void buildObjects(const nlohmann::json& list, const std::shared_ptr<nlohmann::json>& doc,
+                    GameObject* parent, const Source& where, int depth);
+  void buildObject(const nlohmann::json& obj, const std::shared_ptr<nlohmann::json>& doc,
+                   GameObject* parent, const Source& where, int depth);
+  void buildComponents(GameObject& object, const nlohmann::json& list,
+                       const std::shared_ptr<nlohmann::json>& doc, const Source& where);
+  void applyPlacement(GameObject& object, const nlohmann::json& obj, const Source& where);
+  void registerId(const nlohmann::json& holder, const Source& where, GameObject* object,
+                  Component* component);
+  FieldValue convert(const FieldType& type, const nlohmann::json& value, const Source& where);
+  [[noreturn]] void fail(const Source& where, const std::string& problem) const;
+
+  World& world_;
+  const SceneLoadOptions& options_;
+  Scene& scene_;
+  std::map<std::string, GameObject*> objectIds_;
+  std::map<std::string, Component*> componentIds_;
+  std::vector<PendingFields> pending_;
+  std::vector<std::string> includeStack_;
+};
+
+}  // namespace engine

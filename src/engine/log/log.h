@@ -1,0 +1,72 @@
+// The engine's diagnostic log: info and error lines to stderr, to a file in the data folder and
+// to an in-memory ring that tests and the scenario driver read. The player never sees it.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace spdlog {
+class logger;
+}
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+public:
+  // Lines kept in memory; older ones fall out, but the running count keeps going.
+  static constexpr std::size_t kRingCapacity = 200000;
+
+  Log();
+  ~Log();
+
+  void info(std::string_view text);
+  void error(std::string_view text);
+  template <class... A>
+  void infof(fmt::format_string<A...> f, A&&... a) {
+    info(fmt::format(f, std::forward<A>(a)...));
+  }
+  template <class... A>
+  void errorf(fmt::format_string<A...> f, A&&... a) {
+    error(fmt::format(f, std::forward<A>(a)...));
+  }
+
+  void setStderr(bool on);
+  // Appends to FILE; returns false (and says so on the log) when it cannot be opened.
+  bool openFile(const std::filesystem::path& file);
+
+  // Number of lines ever written; a mark for "since then" questions.
+  std::size_t lineCount() const;
+  // Lines written since `mark` that are still in the ring.
+  std::vector<LogLine> linesSince(std::size_t mark) const;
+  std::size_t countContaining(std::string_view text, std::size_t since = 0) const;
+  bool contains(std::string_view text, std::size_t since = 0) const {
+    return countContaining(text, since) > 0;
+  }
+  void clearRing();
+
+private:
+  void write(LogLevel level, std::string_view text);
+
+  mutable std::mutex mutex_;
+  std::deque<LogLine> ring_;
+  std::size_t total_ = 0;
+  std::shared_ptr<spdlog::logger> logger_;
+  bool toStderr_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "kits/kit_types.h"
+
+namespace kits {
+void registerKitTypes(engine::TypeRegistry& registry) { (void)registry; }
+}  // namespace kits
