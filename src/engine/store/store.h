@@ -1,0 +1,49 @@
+// The saved-state store: the player's settings and progress as integer, float and string values
+// by key. The game talks only to this interface; which backing it gets (a file or memory) is
+// decided once at start-up by StoreOpener. Depends on nothing but the standard library.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The numbers are written into the store file; never renumber them.
+enum class StoredType { Int = 0, Float = 1, String = 2 };
+
+// One line of a "dump prefs" listing.
+struct StoredEntry {
+  std::string key;
+  StoredType type;
+  std::string value;  // as text, so a listing can print every type alike
+
+  bool operator==(const StoredEntry&) const = default;
+};
+
+// Keys are case-sensitive and taken byte for byte: "Volume" and "volume" are two settings, and
+// spaces or any other characters are allowed. A value read as another type than the one it was
+// stored with reads as the default, as if it were absent: old saves may hold a key under an older
+// type, and guessing a conversion would hand the game a number it never wrote.
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  virtual int getInt(const std::string& key, int def = 0) const = 0;
+  virtual float getFloat(const std::string& key, float def = 0.0f) const = 0;
+  virtual std::string getString(const std::string& key, const std::string& def = "") const = 0;
+
+  // A write replaces whatever the key held before, of whichever type.
+  virtual void setInt(const std::string& key, int value) = 0;
+  virtual void setFloat(const std::string& key, float value) = 0;
+  virtual void setString(const std::string& key, const std::string& value) = 0;
+
+  virtual bool hasKey(const std::string& key) const = 0;
+
+  // Makes everything written so far survive a power cut, not only a crash of the game.
+  virtual void save() = 0;
+
+  // Every key with its type and value, sorted by key (byte order).
+  virtual std::vector<StoredEntry> entries() const = 0;
+};
+
+}  // namespace engine
