@@ -1,0 +1,67 @@
+// The frame's input state: keys, touches (the mouse is touch 0) and controller axes. The platform
+// layer or the scenario driver feeds events in; components read the state during the frame.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/key.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// Positions are screen pixels, origin top-left, y down.
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// Game-controller axes: Steer is -1..1, Throttle and Brake 0..1.
+enum class Axis { Steer, Throttle, Brake };
+
+// A World service (world.service<engine::Input>()); a plain class, not a System, so whoever owns
+// the event pump decides when a frame begins.
+class Input {
+ public:
+  // Call before the frame's events: clears went-down/went-up edges, turns last frame's Began and
+  // Moved touches into Stationary, drops Ended touches and zeroes touch deltas.
+  void beginFrame();
+
+  void pressKey(Key key);
+  void releaseKey(Key key);
+  bool key(Key key) const;
+  bool keyDown(Key key) const;
+  bool keyUp(Key key) const;
+
+  void touchDown(int fingerId, Vec2 pos);
+  void touchMove(int fingerId, Vec2 pos);
+  void touchUp(int fingerId, Vec2 pos);
+  int touchCount() const;
+  const Touch& touch(int index) const;  // throws std::out_of_range
+  const Touch* findTouch(int fingerId) const;
+
+  void setAxis(Axis axis, float value);
+  float axis(Axis axis) const;
+
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 pixels);
+
+ private:
+  static constexpr int kKeyCount = static_cast<int>(Key::F12) + 1;
+  static constexpr int kAxisCount = 3;
+
+  Touch* findTouchMutable(int fingerId);
+
+  std::array<bool, kKeyCount> held_{};
+  std::array<bool, kKeyCount> wentDown_{};
+  std::array<bool, kKeyCount> wentUp_{};
+  std::vector<Touch> touches_;
+  std::array<float, kAxisCount> axes_{};
+  Vec2 screenSize_{1280, 720};
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/ui/button.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_binding.h"
+
+namespace engine {
+
+RIGWAY_DEFINE_COMPONENT(Button)
+
+void Button::describe(TypeBuilder<Button>& t) {
+  t.field("target", &Button::target);
+  t.field("targetType", &Button::targetType);
+  t.field("method", &Button::method);
+  t.field("argument", &Button::argument);
+  t.field("interactable", &Button::interactable);
+  t.op("Click", &Button::Click);
+}
+
+bool Button::hasBinding() const {
+  return target || !targetType.empty() || !method.empty();
+}
+
+bool Button::click() {
+  const std::string& name = gameObject().name();
+  if (!interactable || !isActiveAndEnabled()) {
+    world().log().infof("button '{}' is not interactable now; the click is ignored", name);
+    return false;
+  }
+  bool ok = true;
+  for (std::size_t i = 0; i < listeners_.size(); ++i) {
+    ok = world().guard(this, "click listener", [&] { listeners_[i](); }) && ok;
+  }
+  if (hasBinding() || listeners_.empty()) ok = callBinding() && ok;
+  return ok;
+}
+
+bool Button::callBinding() {
+  const std::string& name = gameObject().name();
+  BoundOp bound;
+  std::string error = resolveBinding(target.get(), targetType, method, bound);
+  OpArg arg;
+  if (error.empty() && !parseOpArg(bound.op->arg, argument, arg)) {
+    error = fmt::format("argument '{}' does not fit {}.{}, which takes {}", argument, targetType,
+                        method, argKindName(bound.op->arg));
+  }
+  if (!error.empty()) {
+    world().log().errorf("button '{}': {}", name, error);
+    return false;
+  }
+  return world().guard(bound.component, fmt::format("button '{}' -> {}", name, method),
+                       [&] { bound.op->call(*bound.component, arg); });
+}
+
+bool Button::boundTo(const std::string& type, const std::string& op, const std::string& arg) const {
+  return targetType == type && method == op && argument == arg;
+}
+
+void Button::addListener(std::function<void()> listener) {
+  if (listener) listeners_.push_back(std::move(listener));
+}
+
+void Button::OnDisable() {
+  hovered_ = false;
+  pressed_ = false;
+}
+
+}  // namespace engine

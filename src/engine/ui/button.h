@@ -1,0 +1,55 @@
+// A pressable widget. A click calls one operation by name on a component of the target object,
+// with an optional argument written as text in the scene (parsed for the operation's kind), so
+// menus are wired in scene data rather than in code.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/live.h"
+#include "engine/data/type_builder.h"
+
+namespace engine {
+
+class Button : public Component {
+  RIGWAY_COMPONENT(Button)
+ public:
+  static void describe(TypeBuilder<Button>& t);
+
+  Live<GameObject> target;
+  std::string targetType;  // a component type on the target, as scene files spell it
+  std::string method;      // an operation that type registered
+  std::string argument;    // empty for an operation without argument
+  bool interactable = true;
+
+  // Calls the bound operation (and any listeners) under the engine's guard. A button that is not
+  // interactable or not active does nothing; a binding that does not resolve logs an error line
+  // naming the button. True when the operation ran without throwing.
+  bool click();
+  void Click() { click(); }
+
+  bool boundTo(const std::string& type, const std::string& op, const std::string& arg = {}) const;
+  // For code-built widgets that have no scene binding.
+  void addListener(std::function<void()> listener);
+
+  // Visual state, kept by the UiSystem.
+  bool hovered() const { return hovered_; }
+  bool pressed() const { return pressed_; }
+
+  void OnDisable() override;
+
+ private:
+  friend class UiSystem;
+
+  bool hasBinding() const;
+  bool callBinding();
+
+  bool hovered_ = false;
+  bool pressed_ = false;
+  std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace engine

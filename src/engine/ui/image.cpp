@@ -1,0 +1,16 @@
+#include "engine/ui/image.h"
+
+namespace engine {
+
+RIGWAY_DEFINE_COMPONENT(Image)
+
+void Image::describe(TypeBuilder<Image>& t) {
+  t.field("color", &Image::color);
+  t.field("texture", &Image::texture);
+  t.field("fillAmount", &Image::fillAmount_);
+  t.field("fillMethod", &Image::fillMethod);
+  t.field("raycastTarget", &Image::raycastTarget);
+  t.op("SetFillAmount", &Image::SetFillAmount);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/ui/text.h"
+
+namespace engine {
+
+RIGWAY_DEFINE_COMPONENT(Text)
+
+void Text::describe(TypeBuilder<Text>& t) {
+  t.field("text", &Text::text_);
+  t.field("fontSize", &Text::fontSize);
+  t.field("color", &Text::color);
+  t.field("alignment", &Text::alignment);
+  t.op("SetText", &Text::SetText);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// What a renderer needs to draw one widget, with no knowledge of the widget classes. Rectangles
+// are in screen pixels, min top-left and max bottom-right.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class WidgetKind { Image, Text, Button, SliderTrack, SliderFill, SliderHandle };
+
+struct WidgetDraw {
+  WidgetKind kind = WidgetKind::Image;
+  const GameObject* object = nullptr;
+  UiRect screenRect;
+  bool clipped = false;
+  UiRect clipRect;
+  Color color;
+  float fillAmount = 1;
+  bool horizontalFill = false;  // show only the left fillAmount of the rectangle
+  std::string texture;
+  std::string text;
+  float fontSize = 0;  // pixels
+  std::string alignment = "Left";
+  bool hovered = false;
+  bool pressed = false;
+  bool interactable = true;
+  int sortOrder = 0;
+};
+
+}  // namespace engine
