@@ -1,0 +1,60 @@
+// Feeds SDL's events into engine::Input once a frame: keys by their physical place, the mouse as
+// touch 0, fingers as touches 1 and up, and game controllers as the driving axes (left stick
+// steers, right trigger is throttle, left trigger is brake, A sounds the horn, Start pauses).
+// F11 toggles fullscreen and a resized window updates the screen size the widgets map touches by.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/input/key.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Input;
+class Window;
+
+class SdlInput {
+ public:
+  // Stick movement inside this fraction of its travel counts as centred.
+  static constexpr float kStickDeadZone = 0.15f;
+
+  // `window` may be null (tests); then touch positions use the screen size Input already has.
+  SdlInput(Input& input, Window* window);
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  // Starts the frame's input and drains SDL's queue into it. Call once before World::step.
+  void pump();
+  // One event, as pump() would treat it.
+  void handle(const SDL_Event& event);
+  // The window was closed or the desktop asked us to quit.
+  bool quitRequested() const { return quit_; }
+
+  static std::optional<Key> keyFromScancode(int scancode);
+
+ private:
+  Vec2 screenSize() const;
+  void handleKey(const SDL_Event& e, bool down);
+  void handleMouse(const SDL_Event& e);
+  void handleFinger(const SDL_Event& e);
+  void handleController(const SDL_Event& e);
+  void handleWindow(const SDL_Event& e);
+  int touchIdFor(int64_t finger, bool create);
+  void openController(int deviceIndex);
+  void closeController(int32_t instanceId);
+
+  Input& input_;
+  Window* window_;
+  bool quit_ = false;
+  bool mouseDown_ = false;
+  std::map<int64_t, int> fingers_;        // SDL finger id -> our touch id
+  std::map<int32_t, void*> controllers_;  // joystick instance id -> SDL_GameController
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/render/gl_ui_painter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <sstream>
+
+#include <epoxy/gl.h>
+
+#include "engine/log/log.h"
+#include "engine/render/gl_shader.h"
+#include "engine/render/mat4.h"
+#include "engine/ui/widget_draw.h"
+#include "engine/ui/widget_painter.h"
+#include "engine/ui/widget_tree.h"
+
+namespace engine {
+
+namespace {
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Both textures are single-channel: the font's coverage, or one white texel for plain quads.
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+}
+)";
+
+unsigned makeTexture(int w, int h, const uint8_t* pixels) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+}  // namespace
+
+GlUiPainter::~GlUiPainter() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+}
+
+std::unique_ptr<GlUiPainter> GlUiPainter::create(Log& log, std::string& error) {
+  std::unique_ptr<GlUiPainter> p(new GlUiPainter());
+  if (!p->init(log, error)) return nullptr;
+  return p;
+}
+
+bool GlUiPainter::init(Log& log, std::string& error) {
+  shader_ = std::make_unique<GlShader>();
+  if (!shader_->build(kUiVertex, kUiFragment, error)) return false;
+  std::string fontError;
+  haveFont_ = font_.load(FontAtlas::kDefaultFont, fontError);
+  // Without the font the widgets still draw, only without their labels.
+  if (!haveFont_) log.errorf("renderer: no text on screen: {}", fontError);
+  if (haveFont_) fontTexture_ = makeTexture(font_.width(), font_.height(), font_.bitmap().data());
+  const uint8_t white = 255;
+  whiteTexture_ = makeTexture(1, 1, &white);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  auto attrib = [](GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
+  };
+  attrib(0, 2, offsetof(Vertex, x));
+  attrib(1, 2, offsetof(Vertex, u));
+  attrib(2, 4, offsetof(Vertex, r));
+  glBindVertexArray(0);
+  return true;
+}
+
+void GlUiPainter::draw(World& world, int frameWidth, int frameHeight) {
+  frameHeight_ = frameHeight;
+  Vec2 frame{static_cast<float>(frameWidth), static_cast<float>(frameHeight)};
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  shader_->use();
+  shader_->set("uProjection", Mat4::pixelOrtho(frame.x, frame.y));
+  shader_->set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  // Laid out for the frame's own pixels, so a high-density drawable stays sharp.
+  paintWidgets(collectWidgets(world), frame, [this](const WidgetDraw& d) { drawItem(d); });
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlUiPainter::setClip(const WidgetDraw& d) {
+  if (!d.clipped) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  // Scissor boxes count from the bottom-left; widget rectangles from the top-left.
+  const UiRect& c = d.clipRect;
+  glScissor(static_cast<GLint>(c.min.x), static_cast<GLint>(frameHeight_ - c.max.y),
+            static_cast<GLsizei>(std::max(0.0f, c.width())),
+            static_cast<GLsizei>(std::max(0.0f, c.height())));
+}
+
+void GlUiPainter::drawItem(const WidgetDraw& d) {
+  setClip(d);
+  if (d.kind == WidgetKind::Text) {
+    text(d);
+    return;
+  }
+  UiRect r = d.screenRect;
+  if (d.horizontalFill) r.max.x = r.min.x + r.width() * std::clamp(d.fillAmount, 0.0f, 1.0f);
+  if (r.width() <= 0 || r.height() <= 0) return;
+  quad(r, {0, 0}, {1, 1}, d.color);
+  flush(whiteTexture_);
+}
+
+void GlUiPainter::text(const WidgetDraw& d) {
+  if (!haveFont_ || d.text.empty() || d.fontSize <= 0) return;
+  std::vector<std::string> lines = splitLines(d.text);
+  float lineH = font_.lineHeight(d.fontSize);
+  const UiRect& r = d.screenRect;
+  float top = r.center().y - lineH * static_cast<float>(lines.size()) * 0.5f;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    float w = font_.measure(lines[i], d.fontSize);
+    float x = d.alignment == "Center"  ? r.center().x - w * 0.5f
+              : d.alignment == "Right" ? r.max.x - w
+                                       : r.min.x;
+    // The line box is a little taller than the glyphs; split the difference above and below.
+    float baseline = top + lineH * static_cast<float>(i) + (lineH - d.fontSize) * 0.5f +
+                     font_.ascent(d.fontSize);
+    font_.layout(lines[i], d.fontSize, {x, baseline}, [&](const GlyphQuad& g) {
+      quad({g.min, g.max}, g.uvMin, g.uvMax, d.color);
+    });
+  }
+  flush(fontTexture_);
+}
+
+void GlUiPainter::quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c) {
+  Vertex a{r.min.x, r.min.y, uvMin.x, uvMin.y, c.r, c.g, c.b, c.a};
+  Vertex b{r.max.x, r.min.y, uvMax.x, uvMin.y, c.r, c.g, c.b, c.a};
+  Vertex cc{r.max.x, r.max.y, uvMax.x, uvMax.y, c.r, c.g, c.b, c.a};
+  Vertex d{r.min.x, r.max.y, uvMin.x, uvMax.y, c.r, c.g, c.b, c.a};
+  batch_.insert(batch_.end(), {a, b, cc, a, cc, d});
+}
+
+void GlUiPainter::flush(unsigned texture) {
+  if (batch_.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
+               batch_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+  batch_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/light.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+RIGWAY_DEFINE_COMPONENT(Light)
+
+void Light::describe(TypeBuilder<Light>& t) {
+  t.field("color", &Light::color);
+  t.field("intensity", &Light::intensity);
+  t.field("ambient", &Light::ambient);
+}
+
+Vec3 Light::direction() const {
+  return transform().forward();
+}
+
+Light* Light::main(const World& world) {
+  for (Light* l : world.findAll<Light>())
+    if (l->isActiveAndEnabled()) return l;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// The scene's sun: a directional light shining along its object's forward axis, plus the ambient
+// term that keeps the shadowed sides readable. The renderer uses the first enabled one.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/data/type_builder.h"
+
+namespace engine {
+
+class Light : public Component {
+  RIGWAY_COMPONENT(Light)
+ public:
+  static void describe(TypeBuilder<Light>& t);
+
+  Color color{1, 0.97f, 0.92f, 1};
+  float intensity = 1;
+  Color ambient{0.35f, 0.38f, 0.42f, 1};
+
+  Vec3 direction() const;
+  static Light* main(const World& world);
+};
+
+}  // namespace engine
