@@ -1,0 +1,71 @@
+#include "game/game_runtime.h"
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/data/engine_types.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/store/data_dir.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/store_opener.h"
+#include "engine/ui/ui_system.h"
+#include "game/game_types.h"
+
+namespace game {
+
+GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)) {
+  if (options_.sceneDir.empty()) options_.sceneDir = options_.assetDir / "scenes";
+  log_.setStderr(options_.logToStderr);
+  world_ = std::make_unique<engine::World>(log_);
+}
+
+GameRuntime::~GameRuntime() {
+  // The world goes first: its components still talk to the services while they are torn down.
+  world_.reset();
+}
+
+bool GameRuntime::init(std::string& error) {
+  engine::registerEngineTypes(world_->types());
+  registerGameTypes(world_->types());
+  addServices();
+  engine::SceneLoadOptions load;
+  load.sceneRoot = options_.sceneDir;
+  engine::AudioClips* clips = world_->service<engine::AudioClips>();
+  load.loadClip = [clips](const std::string& path, std::string& err) {
+    return clips->get(path, err);
+  };
+  catalogue_ = std::make_unique<engine::SceneCatalogue>(load);
+  if (!catalogue_->load(error)) return false;
+  world_->setSceneSource(catalogue_.get());
+  return true;
+}
+
+void GameRuntime::addServices() {
+  if (options_.memoryStore) {
+    world_->addService<engine::Store>(std::make_unique<engine::MemoryStore>());
+  } else {
+    auto dir = engine::resolveDataDir(options_.dataDir);
+    world_->addService<engine::Store>(engine::openStore(dir, log_));
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) log_.openFile(dir / "rigway.log");
+  }
+  auto& device = world_->addService(std::make_unique<engine::Device>(log_));
+  if (options_.offline) device.forceNetwork(false);
+  world_->addService(std::make_unique<engine::Input>());
+  world_->addService(std::make_unique<engine::AudioClips>(options_.assetDir));
+  world_->addService(std::make_unique<engine::Audio>());
+  world_->addService(std::make_unique<engine::PhysicsWorld>());
+  world_->addService(std::make_unique<engine::UiSystem>());
+}
+
+engine::Store& GameRuntime::store() { return *world_->service<engine::Store>(); }
+engine::Device& GameRuntime::device() { return *world_->service<engine::Device>(); }
+engine::Input& GameRuntime::input() { return *world_->service<engine::Input>(); }
+engine::Audio& GameRuntime::audio() { return *world_->service<engine::Audio>(); }
+
+bool GameRuntime::launch(int buildIndex) { return world_->loadSceneNow(buildIndex); }
+
+void GameRuntime::beginInput() { input().beginFrame(); }
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// Puts the game together: the log, the saved-state store, the device, the World with its
+// engine services (input, audio, physics, widgets), every component type, and the scene
+// catalogue. The executable, the scenario driver and the game's tests all start from here.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/data/scene_catalogue.h"
+#include "engine/log/log.h"
+
+namespace engine {
+class Store;
+class Device;
+class Input;
+class Audio;
+}  // namespace engine
+
+namespace game {
+
+struct RuntimeOptions {
+  std::filesystem::path assetDir = RIGWAY_ASSET_DIR;
+  // Defaults to assetDir/scenes.
+  std::filesystem::path sceneDir;
+  // Where the store and the log file live; empty: the desktop's usual place.
+  std::string dataDir;
+  // Tests: keep the saved state in memory and write no files.
+  bool memoryStore = false;
+  bool offline = false;
+  bool logToStderr = true;
+};
+
+class GameRuntime {
+public:
+  explicit GameRuntime(RuntimeOptions options = {});
+  ~GameRuntime();
+
+  // False with `error` when the scene catalogue cannot be read.
+  bool init(std::string& error);
+
+  engine::Log& log() { return log_; }
+  engine::World& world() { return *world_; }
+  engine::Store& store();
+  engine::Device& device();
+  engine::Input& input();
+  engine::Audio& audio();
+  engine::SceneCatalogue& catalogue() { return *catalogue_; }
+  const RuntimeOptions& options() const { return options_; }
+
+  // Replaces whatever is loaded with the scene of that build index, now.
+  bool launch(int buildIndex);
+  // One frame: clears the input's per-frame state, lets `feed` add this frame's events, steps.
+  template <class Feed>
+  void frame(double dt, Feed&& feed) {
+    beginInput();
+    feed();
+    world_->step(dt);
+  }
+  void frame(double dt) {
+    frame(dt, [] {});
+  }
+
+private:
+  void beginInput();
+  void addServices();
+
+  RuntimeOptions options_;
+  engine::Log log_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::SceneCatalogue> catalogue_;
+};
+
+}  // namespace game
