@@ -11,7 +11,11 @@ namespace engine {
 GameObject::GameObject(World& world, Scene* scene, std::string name)
     : world_(world), scene_(scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+// A scene that fails half-way through building is dropped without ever being installed; its
+// components must not stay behind in the world's per-frame list.
+GameObject::~GameObject() {
+  for (const auto& c : components_) world_.forgetComponent(*c);
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
@@ -69,6 +73,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     if (p == this) throw std::invalid_argument("an object cannot become its own descendant");
   Vec3 pos = transform_.position();
   Quat rot = transform_.rotation();
+  Vec3 scale = transform_.lossyScale();
 
   std::unique_ptr<GameObject> self;
   if (parent_) {
@@ -91,7 +96,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   } else {
     scene_->adopt(std::move(self));
   }
-  if (keepWorld) transform_.setPositionAndRotation(pos, rot);
+  if (keepWorld) {
+    transform_.setPositionAndRotation(pos, rot);
+    Vec3 parentScale = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};
+    auto part = [](float world, float p) { return p == 0 ? world : world / p; };
+    transform_.setLocalScale({part(scale.x, parentScale.x), part(scale.y, parentScale.y),
+                              part(scale.z, parentScale.z)});
+  }
   if (scene_ && scene_->installed()) Lifecycle::refresh(*this);
 }
 

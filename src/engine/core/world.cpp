@@ -136,17 +136,23 @@ void World::registerComponent(Component& c) {
   components_.push_back(&c);
 }
 
+void World::forgetComponent(const Component& c) {
+  std::size_t i = c.registryIndex_;
+  if (i < components_.size() && components_[i] == &c) {
+    components_[i] = nullptr;
+    compactPending_ = true;
+  }
+}
+
 void World::queueStart(Component& c) {
   if (c.started_ || c.startQueued_) return;
   c.startQueued_ = true;
-  startQueue_.push_back(&c);
+  startQueue_.emplace_back(&c);
 }
 
 void World::runStarts() {
   if (startQueue_.empty()) return;
-  std::vector<Live<Component>> due;
-  due.reserve(startQueue_.size());
-  for (Component* c : startQueue_) due.emplace_back(c);
+  std::vector<Live<Component>> due = std::move(startQueue_);
   startQueue_.clear();
   std::stable_sort(due.begin(), due.end(), [](const Live<Component>& a, const Live<Component>& b) {
     auto* x = a.get();
@@ -228,10 +234,7 @@ void World::endOfFrame() {
 void World::destroyNow(GameObject& object) {
   Lifecycle::teardown(object);
   object.visit([this](GameObject& o) {
-    for (auto& c : o.components_) {
-      components_[c->registryIndex_] = nullptr;
-      compactPending_ = true;
-    }
+    for (auto& c : o.components_) forgetComponent(*c);
   });
   std::unique_ptr<GameObject> owned;
   if (GameObject* p = object.parent_) {
@@ -249,8 +252,7 @@ void World::destroyNow(GameObject& object) {
 
 void World::destroyComponentNow(Component& component) {
   Lifecycle::teardown(component);
-  components_[component.registryIndex_] = nullptr;
-  compactPending_ = true;
+  forgetComponent(component);
   auto& list = component.object_->components_;
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == &component) {

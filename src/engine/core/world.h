@@ -157,6 +157,8 @@ private:
   };
 
   void registerComponent(Component& c);
+  // Takes a component out of the per-frame list; safe to call more than once.
+  void forgetComponent(const Component& c);
   void queueStart(Component& c);
   void runStarts();
   void runUpdates();
@@ -182,7 +184,8 @@ private:
   TaskScheduler tasks_;
 
   std::vector<Component*> components_;  // creation order; null where destroyed
-  std::vector<Component*> startQueue_;
+  // Weak: a component may be destroyed, or its scene unloaded, before its Start comes round.
+  std::vector<Live<Component>> startQueue_;
   std::vector<Live<GameObject>> destroyObjects_;
   std::vector<Live<Component>> destroyComponents_;
   uint64_t nextCreationIndex_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct FieldValue {
 
   FieldValue() = default;
   template <class T>
+    requires(!std::is_same_v<std::remove_cvref_t<T>, FieldValue>)
   FieldValue(T&& value) : v(std::forward<T>(value)) {}
 
   template <class T>

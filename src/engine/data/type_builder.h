@@ -143,10 +143,13 @@ struct FieldTraits<std::vector<E>> {
   static std::string set(std::vector<E>& out, const FieldValue& in) {
     if (!in.is<FieldList>()) return "expected " + type().describe();
     const auto& list = in.as<FieldList>();
-    std::vector<E> result(list.size());
+    std::vector<E> result;
+    result.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-      std::string err = FieldTraits<E>::set(result[i], list[i]);
+      E element{};
+      std::string err = FieldTraits<E>::set(element, list[i]);
       if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
+      result.push_back(std::move(element));
     }
     out = std::move(result);
     return {};

@@ -1,6 +1,7 @@
 #include "engine/data/type_info.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -35,13 +36,10 @@ bool parseOpArg(ArgKind kind, const std::string& text, OpArg& out) {
       return ec == std::errc() && p == text.data() + text.size() && !text.empty();
     }
     case ArgKind::Float: {
-      try {
-        std::size_t used = 0;
-        out.f = std::stof(text, &used);
-        return used == text.size();
-      } catch (const std::exception&) {
-        return false;
-      }
+      // Plain decimal numbers only: no leading spaces, no "nan" or "inf" from a scene or script.
+      auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out.f);
+      return ec == std::errc() && p == text.data() + text.size() && !text.empty() &&
+             std::isfinite(out.f);
     }
   }
   return false;

@@ -1,6 +1,7 @@
 #include "engine/time/timed_calls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -18,17 +19,25 @@ void TimedCalls::schedule(Component& target, std::string op, double due) {
 }
 
 void TimedCalls::cancel(const Component& target, const std::string& op) {
-  std::erase_if(calls_, [&](const Call& c) { return c.key == &target && c.op == op; });
+  auto match = [&](const Call& c) { return c.key == &target && c.op == op; };
+  std::erase_if(calls_, match);
+  if (running_)
+    for (Call& c : *running_)
+      if (match(c)) c.target.reset();
 }
 
 void TimedCalls::cancelAll(const Component& target) {
-  std::erase_if(calls_, [&](const Call& c) { return c.key == &target; });
+  auto match = [&](const Call& c) { return c.key == &target; };
+  std::erase_if(calls_, match);
+  if (running_)
+    for (Call& c : *running_)
+      if (match(c)) c.target.reset();
 }
 
 bool TimedCalls::pending(const Component& target, const std::string& op) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-    return c.key == &target && c.op == op && c.target;
-  });
+  auto match = [&](const Call& c) { return c.key == &target && c.op == op && c.target; };
+  return std::any_of(calls_.begin(), calls_.end(), match) ||
+         (running_ && std::any_of(running_->begin(), running_->end(), match));
 }
 
 void TimedCalls::runDue(World& world, double now) {
@@ -42,9 +51,15 @@ void TimedCalls::runDue(World& world, double now) {
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
+  struct Running {
+    std::vector<Call>*& slot;
+    std::vector<Call>* before;
+    ~Running() { slot = before; }
+  } running{running_, std::exchange(running_, &due)};
   for (Call& call : due) {
     Component* target = call.target.get();
     if (!target) continue;
+    call.target.reset();  // this one is no longer pending, even while it runs
     const OpInfo* op = target->typeInfo().op(call.op);
     if (!op) {
       world.log().errorf("{} on '{}' has no operation '{}' to call", target->typeName(),

@@ -34,6 +34,8 @@ private:
     uint64_t seq;
   };
   std::vector<Call> calls_;
+  // The due calls being run right now: cancelling reaches them too.
+  std::vector<Call>* running_ = nullptr;
   uint64_t nextSeq_ = 0;
 };
 
