@@ -1,0 +1,53 @@
+// Base of the collider components. A collider belongs to the nearest enabled Rigidbody on its
+// object or a parent; without one it is static. It takes part in physics only while it is active
+// and enabled, so hiding an object takes it out of every contact and trigger.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/data/type_builder.h"
+
+class btCollisionShape;
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  // Offset of the shape from the object's origin, in the object's own (scaled) frame.
+  Vec3 center;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The Rigidbody this collider is part of, once physics has placed it; null when static.
+  Rigidbody* attachedRigidbody() const { return attached_; }
+  // Tells physics that the shape's fields changed; the shape is rebuilt before the next step.
+  void shapeChanged();
+
+  // Builds the Bullet shape at the object's scale. A dynamic body cannot carry a concave shape,
+  // so `dynamic` asks for a convex stand-in where that matters.
+  virtual std::unique_ptr<btCollisionShape> createShape(Vec3 scale, bool dynamic) const = 0;
+
+  // Changes on every registration, so a collider that comes back counts as a new one.
+  uint64_t physicsId() const { return physicsId_; }
+
+ protected:
+  template <class T>
+  static void describeCollider(TypeBuilder<T>& t) {
+    t.field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger));
+    t.field("center", static_cast<Vec3 T::*>(&Collider::center));
+  }
+
+ private:
+  friend class PhysicsWorld;
+  uint64_t physicsId_ = 0;
+  Rigidbody* attached_ = nullptr;
+};
+
+}  // namespace engine

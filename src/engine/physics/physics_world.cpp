@@ -1,0 +1,222 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// An endless ray still needs an end for Bullet; far beyond any level.
+constexpr float kFarRay = 100000.0f;
+
+btVector3 toBt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+Vec3 fromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+
+// Remembers which child of a compound the nearest hit belongs to.
+struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
+  using ClosestRayResultCallback::ClosestRayResultCallback;
+  int child = -1;
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+  }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+  world_->setGravity(toBt(gravity()));
+  // Static things are re-boxed only when they move, so a large level costs nothing per step.
+  world_->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (const Action& a : actions_)
+    world_->removeAction(a.action);
+  actions_.clear();
+  colliders_.clear();
+  bodies_.clear();
+}
+
+PhysicsBody* PhysicsWorld::bodyOf(const Rigidbody& body) const {
+  for (const auto& b : bodies_)
+    if (b->rigidbody() == &body) return b.get();
+  return nullptr;
+}
+
+void PhysicsWorld::addRigidbody(Rigidbody& body) {
+  if (bodyOf(body)) return;
+  bodies_.push_back(std::make_unique<PhysicsBody>(*world_, body));
+  dirty_ = true;
+}
+
+void PhysicsWorld::removeRigidbody(Rigidbody& body) {
+  std::erase_if(actions_, [&](const Action& a) {
+    if (a.chassis != &body) return false;
+    world_->removeAction(a.action);
+    return true;
+  });
+  for (ColliderSlot& slot : colliders_) {
+    if (slot.own && slot.own->rigidbody() == &body) slot.own.reset();
+    if (slot.collider->attached_ == &body) slot.collider->attached_ = nullptr;
+    if (slot.owner && slot.owner->rigidbody() == &body) slot.owner = nullptr;
+  }
+  std::erase_if(bodies_, [&](const auto& b) { return b->rigidbody() == &body; });
+  dirty_ = true;
+}
+
+void PhysicsWorld::addCollider(Collider& collider) {
+  for (const ColliderSlot& slot : colliders_)
+    if (slot.collider == &collider) return;
+  collider.physicsId_ = nextColliderId_++;
+  colliders_.push_back(ColliderSlot{&collider, collider.isTrigger, true, nullptr, nullptr});
+  dirty_ = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+  std::erase_if(colliders_, [&](const ColliderSlot& s) { return s.collider == &collider; });
+  collider.attached_ = nullptr;
+  dirty_ = true;
+}
+
+void PhysicsWorld::colliderChanged(Collider& collider) {
+  for (ColliderSlot& slot : colliders_)
+    if (slot.collider == &collider) slot.changed = true;
+  dirty_ = true;
+}
+
+void PhysicsWorld::addAction(btActionInterface* action, Rigidbody& chassis) {
+  if (!action || hasAction(action)) return;
+  world_->addAction(action);
+  actions_.push_back(Action{action, &chassis});
+}
+
+void PhysicsWorld::removeAction(btActionInterface* action) {
+  std::erase_if(actions_, [&](const Action& a) {
+    if (a.action != action) return false;
+    world_->removeAction(a.action);
+    return true;
+  });
+}
+
+bool PhysicsWorld::hasAction(const btActionInterface* action) const {
+  return std::any_of(actions_.begin(), actions_.end(),
+                     [&](const Action& a) { return a.action == action; });
+}
+
+PhysicsBody* PhysicsWorld::nearestBody(const Collider& collider) const {
+  for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
+    if (auto* rb = o->getComponent<Rigidbody>())
+      if (PhysicsBody* body = bodyOf(*rb)) return body;
+  return nullptr;
+}
+
+void PhysicsWorld::syncStructure() {
+  for (ColliderSlot& slot : colliders_)
+    if (slot.trigger != slot.collider->isTrigger) {
+      slot.trigger = slot.collider->isTrigger;
+      slot.changed = true;
+      dirty_ = true;
+    }
+  if (!dirty_) return;
+  dirty_ = false;
+  for (ColliderSlot& slot : colliders_)
+    slot.owner = nearestBody(*slot.collider);
+  for (auto& body : bodies_)
+    assignBodyColliders(*body);
+  for (ColliderSlot& slot : colliders_) {
+    assignOwnBody(slot);
+    slot.changed = false;
+  }
+}
+
+void PhysicsWorld::assignBodyColliders(PhysicsBody& body) {
+  std::vector<Collider*> wanted;
+  bool changed = false;
+  for (const ColliderSlot& slot : colliders_)
+    if (slot.owner == &body && !slot.trigger) {
+      wanted.push_back(slot.collider);
+      changed = changed || slot.changed;
+      slot.collider->attached_ = body.rigidbody();
+    }
+  if (changed || !body.inWorld() || wanted != body.members()) body.setColliders(std::move(wanted));
+}
+
+void PhysicsWorld::assignOwnBody(ColliderSlot& slot) {
+  if (slot.owner && !slot.trigger) {
+    slot.own.reset();
+    return;
+  }
+  Rigidbody* rider = slot.owner ? slot.owner->rigidbody() : nullptr;
+  slot.collider->attached_ = rider;
+  bool fits = slot.own && !slot.changed && slot.own->rigidbody() == rider &&
+              (slot.own->kind() == PhysicsBody::Kind::Trigger) == slot.trigger;
+  if (!fits) {
+    slot.own.reset();
+    slot.own = std::make_unique<PhysicsBody>(*world_, *slot.collider, rider);
+  }
+}
+
+void PhysicsWorld::syncPoses() {
+  for (auto& body : bodies_) {
+    body->applySettings();
+    body->followObject();
+  }
+  for (ColliderSlot& slot : colliders_)
+    if (slot.own) slot.own->followObject();
+}
+
+void PhysicsWorld::onFixedStep(World& world, double dt) {
+  syncStructure();
+  syncPoses();
+  for (auto& body : bodies_)
+    body->recordVelocity();
+  world_->stepSimulation(static_cast<btScalar>(dt), 0);
+  for (auto& body : bodies_)
+    body->writeBack();
+  ContactTracker::deliver(world, contacts_.gather(*dispatcher_));
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) const {
+  // The Bullet objects only mirror the components; catching up on them changes nothing a
+  // caller could see, so a query may do it.
+  auto* self = const_cast<PhysicsWorld*>(this);
+  self->syncStructure();
+  self->syncPoses();
+  Vec3 dir = direction.normalized();
+  float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarRay) : kFarRay;
+  if (dir == Vec3{} || !(length > 0)) return false;
+  btVector3 from = toBt(origin), to = toBt(origin + dir * length);
+  NearestHit result(from, to);
+  result.m_collisionFilterGroup = PhysicsBody::kDynamicGroup;
+  result.m_collisionFilterMask = ~PhysicsBody::kTriggerGroups;
+  world_->rayTest(from, to, result);
+  if (!result.hasHit()) return false;
+  auto* body = static_cast<PhysicsBody*>(result.m_collisionObject->getUserPointer());
+  hit.collider = body ? body->colliderAt(result.child) : nullptr;
+  hit.gameObject = hit.collider ? &hit.collider->gameObject() : nullptr;
+  hit.point = fromBt(result.m_hitPointWorld);
+  hit.normal = fromBt(result.m_hitNormalWorld).normalized();
+  hit.distance = result.m_closestHitFraction * length;
+  return true;
+}
+
+}  // namespace engine

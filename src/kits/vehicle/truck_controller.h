@@ -1,0 +1,88 @@
+// Drives a truck: sits on the truck's root object beside its Rigidbody (the colliders are on
+// children tagged "Player") and turns the driver's wishes into drive, brakes and steering on the
+// wheels. It also runs the engine and crash sounds, the headlights and the wheel models.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/live.h"
+#include "engine/data/type_builder.h"
+#include "kits/vehicle/drive_controls.h"
+#include "kits/vehicle/vehicle_rig.h"
+
+namespace kits {
+
+struct DrivingPreset;
+
+class TruckController : public engine::Component {
+  RIGWAY_COMPONENT(TruckController)
+ public:
+  static void describe(engine::TypeBuilder<TruckController>& t);
+
+  bool isPlayer = true;
+  // 0 silent, 3 normal.
+  float maxEngineSoundVolume = 3;
+  float wheelRadius = 0.5f;
+  // Wheel centres in the truck's frame; the first two steer.
+  std::vector<engine::Vec3> wheelPositions{
+      {-1.0f, 0.5f, 1.6f}, {1.0f, 0.5f, 1.6f}, {-1.0f, 0.5f, -1.6f}, {1.0f, 0.5f, -1.6f}};
+  float suspensionRest = 0.4f;
+  engine::Live<engine::AudioSource> engineSound;
+  engine::Live<engine::AudioSource> crashSound;
+  std::vector<engine::Live<engine::GameObject>> lowBeamLights;
+  std::vector<engine::Live<engine::GameObject>> highBeamLights;
+  std::vector<engine::Live<engine::GameObject>> wheelObjects;
+
+  TruckController();
+  ~TruckController() override;
+
+  void stopEngine();
+  void startEngine();
+  bool engineRunning() const { return engineRunning_; }
+
+  // Held until changed or cleared; it wins over the autopilot and the player.
+  void setInput(float throttle, float steer, float brake, bool handbrake);
+  void clearInputOverride() { override_.reset(); }
+  void setAutopilotTarget(std::optional<engine::Vec3> target) { autopilot_ = target; }
+
+  void setLowBeam(bool on);
+  void setHighBeam(bool on);
+  bool lowBeamOn() const { return lowBeam_; }
+  bool highBeamOn() const { return highBeam_; }
+  void toggleLowBeam() { setLowBeam(!lowBeam_); }
+  void toggleHighBeam() { setHighBeam(!highBeam_); }
+
+  // Metres per second along the truck's forward axis; negative when backing up.
+  float speed() const;
+  // Degrees the front wheels are turned, positive to the right.
+  float steerAngle() const { return steer_; }
+
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+ private:
+  bool ensureRig(const DrivingPreset& preset);
+  DriveControls currentControls() const;
+  void applyControls(const DriveControls& c, const DrivingPreset& preset, float dt);
+  void updateWheelObjects();
+  void updateEngineSound(const DrivingPreset& preset);
+  static void showAll(const std::vector<engine::Live<engine::GameObject>>& objects, bool on);
+
+  std::unique_ptr<VehicleRig> rig_;
+  const DrivingPreset* rigPreset_ = nullptr;
+  std::optional<DriveControls> override_;
+  std::optional<engine::Vec3> autopilot_;
+  bool engineRunning_ = true;
+  bool lowBeam_ = false;
+  bool highBeam_ = false;
+  float steer_ = 0;
+};
+
+}  // namespace kits
