@@ -13,23 +13,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_clips.h"
-#include "engine/audio/audio_types.h"
-#include "engine/core/world.h"
-#include "engine/data/scene_catalogue.h"
-#include "engine/device/device.h"
-#include "engine/input/input.h"
-#include "engine/log/log.h"
-#include "engine/physics/physics_types.h"
-#include "engine/render/render_types.h"
-#include "engine/script/scenario_host.h"
 #include "engine/script/scenario_runner.h"
 #include "engine/store/data_dir.h"
-#include "engine/store/store.h"
-#include "engine/store/store_opener.h"
-#include "engine/ui/ui_types.h"
-#include "game/game_types.h"
+#include "game/game_runtime.h"
+#include "game/game_scenario_host.h"
+#include "windowed_session.h"
 
 namespace {
 
@@ -41,6 +29,7 @@ struct Options {
   int frames = 0;
   bool offline = false;
   bool checkScenes = false;
+  bool verbose = false;
 };
 
 // A data folder of the run's own, removed when the run ends.
@@ -62,92 +51,15 @@ class TempDataDir {
   std::string path_;
 };
 
-// Stands in for game::GameRuntime until it is part of the build: the World with the store,
-// input, audio and device, every component type, and the scene catalogue.
-class Runtime {
- public:
-  explicit Runtime(const Options& options) : device_(log_) {
-    std::filesystem::path dataDir = engine::resolveDataDir(options.dataDir);
-    if (options.offline) device_.forceNetwork(false);
-    world_ = std::make_unique<engine::World>(log_);
-    engine::registerAudioTypes(world_->types());
-    engine::registerPhysicsTypes(world_->types());
-    engine::registerRenderTypes(world_->types());
-    engine::registerUiTypes(world_->types());
-    game::registerGameTypes(world_->types());
-    world_->addService<engine::Store>(engine::openStore(dataDir, log_));
-    std::error_code ec;
-    if (std::filesystem::is_directory(dataDir, ec)) log_.openFile(dataDir / "rigway.log");
-    world_->addService(std::make_unique<engine::Input>());
-    world_->addService(std::make_unique<engine::Audio>());
-    world_->setService(&device_);
-    auto& clips = world_->addService(std::make_unique<engine::AudioClips>());
-    catalogue_ = std::make_unique<engine::SceneCatalogue>(engine::SceneLoadOptions{
-        std::filesystem::path(RIGWAY_ASSET_DIR) / "scenes",
-        [&clips](const std::string& path, std::string& error) { return clips.get(path, error); }});
-  }
-
-  bool init(std::string& error) {
-    if (!catalogue_->load(error)) return false;
-    world_->setSceneSource(catalogue_.get());
-    return true;
-  }
-  engine::Log& log() { return log_; }
-  engine::World& world() { return *world_; }
-  engine::Device& device() { return device_; }
-  engine::SceneCatalogue& catalogue() { return *catalogue_; }
-
- private:
-  engine::Log log_;
-  engine::Device device_;
-  std::unique_ptr<engine::World> world_;
-  std::unique_ptr<engine::SceneCatalogue> catalogue_;
-};
-
-// Stands in for game::GameScenarioHost: no truck and no ads until the game provides them.
-class Host : public engine::ScenarioHost {
- public:
-  explicit Host(Runtime& runtime) : runtime_(runtime) {}
-
-  engine::World& world() override { return runtime_.world(); }
-  bool launch(int buildIndex, std::string& error) override {
-    if (runtime_.world().loadSceneNow(buildIndex)) return true;
-    error = "scene " + std::to_string(buildIndex) + " did not load (see the log)";
-    return false;
-  }
-  void setNetwork(bool reachable) override { runtime_.device().forceNetwork(reachable); }
-  bool config(const std::string& key, const std::string&, std::string& error) override {
-    error = "no kit setting " + key + " in this build";
-    return false;
-  }
-  bool drive(float, float, float, std::string& error) override {
-    error = "no player truck in this build";
-    return false;
-  }
-  bool teleportPlayer(engine::Vec3, std::string& error) override {
-    error = "no player truck in this build";
-    return false;
-  }
-  std::vector<std::string> adCalls() override { return {}; }
-  void clearAdCalls() override {}
-  bool windowed() const override { return false; }
-  bool screenshot(const std::string&, std::string& error) override {
-    error = "no window";
-    return false;
-  }
-  void stepFrame(double dt) override { runtime_.world().step(dt); }
-
- private:
-  Runtime& runtime_;
-};
-
-// The seam for windowed play; the window, renderer and audio device are wired here later.
-int runWindowed(const Options&) {
-  std::cerr << "windowed play is not built yet\n";
-  return 1;
+game::RuntimeOptions runtimeOptions(const Options& options) {
+  game::RuntimeOptions r;
+  r.dataDir = options.dataDir;
+  r.offline = options.offline;
+  return r;
 }
 
-int checkScenes(Runtime& runtime) {
+int checkScenes(const Options& options) {
+  game::GameRuntime runtime(runtimeOptions(options));
   std::string error;
   if (!runtime.init(error) || !runtime.catalogue().checkAll(runtime.world(), error)) {
     std::cerr << error << "\n";
@@ -157,23 +69,62 @@ int checkScenes(Runtime& runtime) {
   return 0;
 }
 
-int runScenario(Runtime& runtime, const Options& options) {
-  std::string error;
-  // Without a catalogue a scenario can still run what needs no scene.
-  if (!runtime.init(error)) runtime.log().error(error);
-  Host host(runtime);
+int runScenario(game::GameScenarioHost& host, const Options& options) {
   engine::ScenarioRunner runner(host, std::cout, options.dt);
+  runner.setVerbose(options.verbose);
   return runner.runFile(options.scenario).exitCode;
 }
 
-int runHeadlessFrames(Runtime& runtime, const Options& options) {
-  runtime.world().newEmptyScene(0, "empty");
-  auto* input = runtime.world().service<engine::Input>();
-  for (int i = 0; i < options.frames; ++i) {
-    input->beginFrame();
-    runtime.world().step(options.dt);
+int runHeadless(const Options& options) {
+  game::GameRuntime runtime(runtimeOptions(options));
+  std::string error;
+  bool ready = runtime.init(error);
+  if (!ready) runtime.log().error(error);
+  if (!options.scenario.empty()) {
+    // Without a catalogue a scenario can still run what needs no scene.
+    game::GameScenarioHost host(runtime);
+    return runScenario(host, options);
   }
+  if (!ready) return 1;
+  runtime.world().newEmptyScene(0, "empty");
+  for (int i = 0; i < options.frames; ++i) runtime.frame(options.dt);
   return 0;
+}
+
+// The window must outlive the renderer that draws into it, and the audio thread must stop before
+// the mixer it pulls from goes: so the runtime is torn down first, between the two.
+int runWindowed(const Options& options) {
+  auto runtime = std::make_unique<game::GameRuntime>(runtimeOptions(options));
+  std::string error;
+  auto session = WindowedSession::open(runtime->log(), error);
+  if (!session) {
+    std::cerr << "rigway: cannot open a window: " << error << "\n"
+              << "(use --headless to run without one)\n";
+    return 1;
+  }
+  runtime->setRenderer(session->takeRenderer());
+  if (!runtime->init(error)) {
+    std::cerr << "rigway: " << error << "\n";
+    runtime.reset();
+    return 1;
+  }
+  session->attach(*runtime);
+  int rc = 0;
+  if (!options.scenario.empty()) {
+    game::GameScenarioHost host(*runtime);
+    WindowedSession* s = session.get();
+    host.setWindow({[s] { s->keepAlive(); }, [s] { s->present(); },
+                    [s](const std::string& file, std::string& err) { return s->screenshot(file, err); }});
+    rc = runScenario(host, options);
+  } else if (!runtime->launch(0)) {
+    std::cerr << "rigway: the first scene did not load (see the log)\n";
+    rc = 1;
+  } else {
+    rc = session->play(*runtime, engine::resolveDataDir(options.dataDir) / "screenshots");
+  }
+  session->detach();
+  runtime.reset();
+  return rc;
 }
 
 int run(Options options) {
@@ -187,11 +138,9 @@ int run(Options options) {
     }
     options.dataDir = temp->path();
   }
-  Runtime runtime(options);
-  if (options.checkScenes) return checkScenes(runtime);
+  if (options.checkScenes) return checkScenes(options);
   if (!options.headless) return runWindowed(options);
-  if (!options.scenario.empty()) return runScenario(runtime, options);
-  return runHeadlessFrames(runtime, options);
+  return runHeadless(options);
 }
 
 }  // namespace
@@ -208,6 +157,7 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--offline", options.offline, "behave as if the network were unreachable");
   app.add_flag("--check-scenes", options.checkScenes, "validate every scene and exit");
+  app.add_flag("--verbose", options.verbose, "print each scenario command as it runs");
   app.set_version_flag("--version", std::string("rigway ") + RIGWAY_VERSION);
   CLI11_PARSE(app, argc, argv);
   return run(options);

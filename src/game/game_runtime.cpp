@@ -6,6 +6,8 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/store_opener.h"
@@ -23,6 +25,10 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)) 
 GameRuntime::~GameRuntime() {
   // The world goes first: its components still talk to the services while they are torn down.
   world_.reset();
+}
+
+void GameRuntime::setRenderer(std::unique_ptr<engine::Renderer> renderer) {
+  renderer_ = std::move(renderer);
 }
 
 bool GameRuntime::init(std::string& error) {
@@ -57,6 +63,8 @@ void GameRuntime::addServices() {
   world_->addService(std::make_unique<engine::Audio>());
   world_->addService(std::make_unique<engine::PhysicsWorld>());
   world_->addService(std::make_unique<engine::UiSystem>());
+  if (!renderer_) renderer_ = std::make_unique<engine::NullRenderer>();
+  world_->addService(std::make_unique<engine::RenderSystem>(std::move(renderer_)));
 }
 
 engine::Store& GameRuntime::store() { return *world_->service<engine::Store>(); }

@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 
 namespace engine {
+class Renderer;
 class Store;
 class Device;
 class Input;
@@ -37,6 +38,8 @@ public:
   explicit GameRuntime(RuntimeOptions options = {});
   ~GameRuntime();
 
+  // The picture's maker; headless runs get the null renderer. Give it before init.
+  void setRenderer(std::unique_ptr<engine::Renderer> renderer);
   // False with `error` when the scene catalogue cannot be read.
   bool init(std::string& error);
 
@@ -70,6 +73,7 @@ private:
   engine::Log log_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::SceneCatalogue> catalogue_;
+  std::unique_ptr<engine::Renderer> renderer_;
 };
 
 }  // namespace game

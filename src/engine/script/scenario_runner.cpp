@@ -1,5 +1,7 @@
 #include "engine/script/scenario_runner.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <exception>
 
@@ -95,6 +97,10 @@ ScenarioResult ScenarioRunner::run(const ScenarioScript& script) {
 }
 
 void ScenarioRunner::execute(const ScenarioCommand& c) {
+  if (verbose_)
+    out_ << fmt::format("[{:7.2f} s] {}:{}: {}", host_.world().clock().unscaledTime, fileName_,
+                        c.line, c.text())
+         << std::endl;
   auto it = handlers().find(c.verb());
   std::string error;
   try {

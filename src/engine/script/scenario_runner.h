@@ -40,6 +40,9 @@ class ScenarioRunner {
   ScenarioResult runText(std::string_view text, const std::string& fileName);
   ScenarioResult run(const ScenarioScript& script);
 
+  // Prints each command, with the game time it starts at, before running it.
+  void setVerbose(bool on) { verbose_ = on; }
+
   // One frame with the scripted input that is due.
   void frame();
   double dt() const { return dt_; }
@@ -78,6 +81,7 @@ class ScenarioRunner {
 
   ScenarioHost& host_;
   std::ostream& out_;
+  bool verbose_ = false;
   double dt_;
   ScenarioActions actions_;
   ScenarioInputFeed feed_;

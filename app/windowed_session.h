@@ -1,0 +1,46 @@
+// A run in a window: the SDL window with its OpenGL renderer, SDL input and the audio device,
+// around the same World that headless runs step.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/sdl_audio_output.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
+#include "game/game_runtime.h"
+
+class WindowedSession {
+public:
+  // Opens the window and its renderer; null with `error` when no window can be made.
+  static std::unique_ptr<WindowedSession> open(engine::Log& log, std::string& error);
+
+  // Hands the renderer to the runtime (before its init); the session keeps using it.
+  std::unique_ptr<engine::Renderer> takeRenderer();
+  // After the runtime's init: input from SDL and sound to the audio device.
+  void attach(game::GameRuntime& runtime);
+  // Before the runtime goes: stops the audio thread and lets go of the runtime's input.
+  void detach();
+
+  // Interactive play until the player quits. F12 writes a screenshot into `shotDir`.
+  int play(game::GameRuntime& runtime, const std::filesystem::path& shotDir);
+
+  // For scripted runs in the window.
+  void keepAlive();
+  void present();
+  bool screenshot(const std::string& file, std::string& error);
+  bool closed() const { return closed_; }
+
+private:
+  WindowedSession() = default;
+  void prepareFrame(game::GameRuntime& runtime);
+
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::GlRenderer> ownedRenderer_;
+  engine::GlRenderer* renderer_ = nullptr;
+  std::unique_ptr<engine::SdlInput> input_;
+  std::unique_ptr<engine::SdlAudioOutput> audio_;
+  bool closed_ = false;
+};

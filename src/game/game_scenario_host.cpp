@@ -1,0 +1,122 @@
+#include "game/game_scenario_host.h"
+
+#include <charconv>
+
+#include "engine/core/game_object.h"
+#include "engine/device/device.h"
+#include "engine/physics/rigidbody.h"
+#include "game/startup/ads_manager.h"
+#include "kits/vehicle/truck_controller.h"
+#include "kits/vehicle/vehicle_settings.h"
+
+namespace game {
+
+namespace {
+
+kits::TruckController* playerTruck(engine::World& world) {
+  return kits::vehicleSettings(world).currentPlayer();
+}
+
+bool parseInt(const std::string& text, int& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
+
+bool GameScenarioHost::launch(int buildIndex, std::string& error) {
+  driving_ = false;
+  if (!runtime_.launch(buildIndex)) {
+    error = "scene " + std::to_string(buildIndex) + " could not be loaded (see the log)";
+    return false;
+  }
+  return true;
+}
+
+void GameScenarioHost::setNetwork(bool reachable) { runtime_.device().forceNetwork(reachable); }
+
+bool GameScenarioHost::config(const std::string& key, const std::string& value,
+                              std::string& error) {
+  auto& settings = kits::vehicleSettings(runtime_.world());
+  if (key == "vehicle.behaviour") {
+    int index = 0;
+    if (!parseInt(value, index)) {
+      error = "vehicle.behaviour takes a preset index";
+      return false;
+    }
+    settings.behaviourIndex = index;
+    return true;
+  }
+  if (key == "vehicle.scheme") {
+    if (value == "wheel")
+      settings.controlScheme = kits::ControlScheme::SteeringWheel;
+    else if (value == "tilt")
+      settings.controlScheme = kits::ControlScheme::GyroTilt;
+    else if (value == "buttons")
+      settings.controlScheme = kits::ControlScheme::TouchButtons;
+    else {
+      error = "vehicle.scheme is wheel, tilt or buttons";
+      return false;
+    }
+    return true;
+  }
+  error = "unknown setting '" + key + "' (known: vehicle.behaviour, vehicle.scheme)";
+  return false;
+}
+
+bool GameScenarioHost::drive(float throttle, float steer, float brake, std::string& error) {
+  if (!playerTruck(runtime_.world())) {
+    error = "there is no player truck to drive";
+    return false;
+  }
+  driving_ = true;
+  throttle_ = throttle;
+  steer_ = steer;
+  brake_ = brake;
+  return true;
+}
+
+bool GameScenarioHost::teleportPlayer(engine::Vec3 position, std::string& error) {
+  kits::TruckController* truck = playerTruck(runtime_.world());
+  if (!truck) {
+    error = "there is no player truck to move";
+    return false;
+  }
+  engine::GameObject& object = truck->gameObject();
+  object.transform().setPosition(position);
+  if (auto* body = object.getComponent<engine::Rigidbody>()) {
+    body->setVelocity({});
+    body->setAngularVelocity({});
+  }
+  return true;
+}
+
+std::vector<std::string> GameScenarioHost::adCalls() {
+  AdsManager* ads = AdsManager::instance.get();
+  return ads ? ads->requests() : std::vector<std::string>{};
+}
+
+void GameScenarioHost::clearAdCalls() {
+  if (AdsManager* ads = AdsManager::instance.get()) ads->clearRequests();
+}
+
+bool GameScenarioHost::screenshot(const std::string& file, std::string& error) {
+  if (!window_.screenshot) {
+    error = "a headless run draws no picture";
+    return false;
+  }
+  return window_.screenshot(file, error);
+}
+
+void GameScenarioHost::stepFrame(double dt) {
+  // The drive command holds until changed; the truck it drives may have been swapped or
+  // respawned since, so it is applied to whichever truck is the player's now.
+  if (driving_)
+    if (kits::TruckController* truck = playerTruck(runtime_.world()))
+      truck->setInput(throttle_, steer_, brake_, false);
+  if (window_.beforeStep) window_.beforeStep();
+  runtime_.world().step(dt);
+  if (window_.afterStep) window_.afterStep();
+}
+
+}  // namespace game
