@@ -87,7 +87,8 @@ int runHeadless(const Options& options) {
   }
   if (!ready) return 1;
   runtime.world().newEmptyScene(0, "empty");
-  for (int i = 0; i < options.frames; ++i) runtime.frame(options.dt);
+  for (int i = 0; i < options.frames; ++i)
+    runtime.frame(options.dt);
   return 0;
 }
 
@@ -113,8 +114,9 @@ int runWindowed(const Options& options) {
   if (!options.scenario.empty()) {
     game::GameScenarioHost host(*runtime);
     WindowedSession* s = session.get();
-    host.setWindow({[s] { s->keepAlive(); }, [s] { s->present(); },
-                    [s](const std::string& file, std::string& err) { return s->screenshot(file, err); }});
+    host.setWindow(
+        {[s] { s->keepAlive(); }, [s] { s->present(); },
+         [s](const std::string& file, std::string& err) { return s->screenshot(file, err); }});
     rc = runScenario(host, options);
   } else if (!runtime->launch(0)) {
     std::cerr << "rigway: the first scene did not load (see the log)\n";

@@ -80,7 +80,9 @@ void WindowedSession::keepAlive() {
   renderer_->setDrawableSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
 }
 
-void WindowedSession::present() { window_->swap(); }
+void WindowedSession::present() {
+  window_->swap();
+}
 
 bool WindowedSession::screenshot(const std::string& file, std::string& error) {
   return renderer_->screenshot(file, error);

@@ -13,7 +13,7 @@
 #include "game/game_runtime.h"
 
 class WindowedSession {
-public:
+ public:
   // Opens the window and its renderer; null with `error` when no window can be made.
   static std::unique_ptr<WindowedSession> open(engine::Log& log, std::string& error);
 
@@ -33,7 +33,7 @@ public:
   bool screenshot(const std::string& file, std::string& error);
   bool closed() const { return closed_; }
 
-private:
+ private:
   WindowedSession() = default;
   void prepareFrame(game::GameRuntime& runtime);
 

@@ -67,13 +67,25 @@ void GameRuntime::addServices() {
   world_->addService(std::make_unique<engine::RenderSystem>(std::move(renderer_)));
 }
 
-engine::Store& GameRuntime::store() { return *world_->service<engine::Store>(); }
-engine::Device& GameRuntime::device() { return *world_->service<engine::Device>(); }
-engine::Input& GameRuntime::input() { return *world_->service<engine::Input>(); }
-engine::Audio& GameRuntime::audio() { return *world_->service<engine::Audio>(); }
+engine::Store& GameRuntime::store() {
+  return *world_->service<engine::Store>();
+}
+engine::Device& GameRuntime::device() {
+  return *world_->service<engine::Device>();
+}
+engine::Input& GameRuntime::input() {
+  return *world_->service<engine::Input>();
+}
+engine::Audio& GameRuntime::audio() {
+  return *world_->service<engine::Audio>();
+}
 
-bool GameRuntime::launch(int buildIndex) { return world_->loadSceneNow(buildIndex); }
+bool GameRuntime::launch(int buildIndex) {
+  return world_->loadSceneNow(buildIndex);
+}
 
-void GameRuntime::beginInput() { input().beginFrame(); }
+void GameRuntime::beginInput() {
+  input().beginFrame();
+}
 
 }  // namespace game

@@ -34,7 +34,7 @@ struct RuntimeOptions {
 };
 
 class GameRuntime {
-public:
+ public:
   explicit GameRuntime(RuntimeOptions options = {});
   ~GameRuntime();
 
@@ -65,7 +65,7 @@ public:
     frame(dt, [] {});
   }
 
-private:
+ private:
   void beginInput();
   void addServices();
 

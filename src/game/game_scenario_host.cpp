@@ -33,7 +33,9 @@ bool GameScenarioHost::launch(int buildIndex, std::string& error) {
   return true;
 }
 
-void GameScenarioHost::setNetwork(bool reachable) { runtime_.device().forceNetwork(reachable); }
+void GameScenarioHost::setNetwork(bool reachable) {
+  runtime_.device().forceNetwork(reachable);
+}
 
 bool GameScenarioHost::config(const std::string& key, const std::string& value,
                               std::string& error) {

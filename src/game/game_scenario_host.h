@@ -10,7 +10,7 @@
 namespace game {
 
 class GameScenarioHost : public engine::ScenarioHost {
-public:
+ public:
   // What a run in a window adds around each frame: keeping the window alive, showing the frame,
   // and taking pictures of it.
   struct WindowHooks {
@@ -34,7 +34,7 @@ public:
   bool screenshot(const std::string& file, std::string& error) override;
   void stepFrame(double dt) override;
 
-private:
+ private:
   GameRuntime& runtime_;
   WindowHooks window_;
   bool driving_ = false;

@@ -8,8 +8,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+World& Component::world() const {
+  return object_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && object_ && object_->activeInHierarchy() && !destroyRequested_;
@@ -32,8 +36,12 @@ void Component::Invoke(const std::string& op, double seconds) {
   w.timedCalls().schedule(*this, op, w.time() + (seconds < 0 ? 0 : seconds));
 }
 
-void Component::cancelInvoke(const std::string& op) { world().timedCalls().cancel(*this, op); }
-void Component::cancelAllInvokes() { world().timedCalls().cancelAll(*this); }
+void Component::cancelInvoke(const std::string& op) {
+  world().timedCalls().cancel(*this, op);
+}
+void Component::cancelAllInvokes() {
+  world().timedCalls().cancelAll(*this);
+}
 bool Component::isInvoking(const std::string& op) const {
   return world().timedCalls().pending(*this, op);
 }
@@ -43,6 +51,8 @@ void Component::startTask(Task task) {
   w.tasks().start(w, *this, std::move(task));
 }
 
-void Component::stopAllTasks() { world().tasks().stopAll(*this); }
+void Component::stopAllTasks() {
+  world().tasks().stopAll(*this);
+}
 
 }  // namespace engine

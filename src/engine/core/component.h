@@ -21,16 +21,18 @@ struct Collision;
 
 // Declares the class's type table; pair it with RIGWAY_DEFINE_COMPONENT in the .cpp file and a
 // `static void describe(TypeBuilder<T>&)` that lists fields and operations.
-#define RIGWAY_COMPONENT(Type)                                                  \
-public:                                                                         \
-  static constexpr const char* kTypeName = #Type;                               \
-  static const ::engine::TypeInfo& staticType();                                \
-  const ::engine::TypeInfo& typeInfo() const override { return staticType(); } \
-                                                                                \
-private:
+#define RIGWAY_COMPONENT(Type)                          \
+ public:                                                \
+  static constexpr const char* kTypeName = #Type;       \
+  static const ::engine::TypeInfo& staticType();        \
+  const ::engine::TypeInfo& typeInfo() const override { \
+    return staticType();                                \
+  }                                                     \
+                                                        \
+ private:
 
 class Component : public Trackable {
-public:
+ public:
   Component() = default;
   ~Component() override;
 
@@ -69,7 +71,7 @@ public:
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
 
-private:
+ private:
   friend class GameObject;
   friend class World;
   friend class Lifecycle;

@@ -14,7 +14,8 @@ GameObject::GameObject(World& world, Scene* scene, std::string name)
 // A scene that fails half-way through building is dropped without ever being installed; its
 // components must not stay behind in the world's per-frame list.
 GameObject::~GameObject() {
-  for (const auto& c : components_) world_.forgetComponent(*c);
+  for (const auto& c : components_)
+    world_.forgetComponent(*c);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -39,7 +40,8 @@ GameObject& GameObject::child(int index) const {
 std::vector<GameObject*> GameObject::children() const {
   std::vector<GameObject*> out;
   out.reserve(children_.size());
-  for (const auto& c : children_) out.push_back(c.get());
+  for (const auto& c : children_)
+    out.push_back(c.get());
   return out;
 }
 
@@ -100,8 +102,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     transform_.setPositionAndRotation(pos, rot);
     Vec3 parentScale = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};
     auto part = [](float world, float p) { return p == 0 ? world : world / p; };
-    transform_.setLocalScale({part(scale.x, parentScale.x), part(scale.y, parentScale.y),
-                              part(scale.z, parentScale.z)});
+    transform_.setLocalScale(
+        {part(scale.x, parentScale.x), part(scale.y, parentScale.y), part(scale.z, parentScale.z)});
   }
   if (scene_ && scene_->installed()) Lifecycle::refresh(*this);
 }

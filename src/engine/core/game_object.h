@@ -18,7 +18,7 @@ class Scene;
 class World;
 
 class GameObject : public Trackable {
-public:
+ public:
   GameObject(World& world, Scene* scene, std::string name);
   ~GameObject() override;
 
@@ -98,10 +98,11 @@ public:
   template <class F>
   void visit(F&& f) {
     f(*this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit(f);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      children_[i]->visit(f);
   }
 
-private:
+ private:
   friend class World;
   friend class Scene;
   friend class Lifecycle;

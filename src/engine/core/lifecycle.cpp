@@ -78,7 +78,8 @@ void Lifecycle::teardown(Component& c) {
 void Lifecycle::teardown(GameObject& root) {
   std::vector<GameObject*> list;
   root.visit([&](GameObject& o) { list.push_back(&o); });
-  for (GameObject* o : list) o->destroyRequested_ = true;
+  for (GameObject* o : list)
+    o->destroyRequested_ = true;
   for (GameObject* o : list) {
     if (o->lifecycleActive_) {
       o->lifecycleActive_ = false;
@@ -86,7 +87,8 @@ void Lifecycle::teardown(GameObject& root) {
     }
   }
   for (GameObject* o : list) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) teardown(*o->components_[i]);
+    for (std::size_t i = 0; i < o->components_.size(); ++i)
+      teardown(*o->components_[i]);
     o->markDead();
   }
 }

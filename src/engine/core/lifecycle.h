@@ -8,7 +8,7 @@ class GameObject;
 class Component;
 
 class Lifecycle {
-public:
+ public:
   // Brings the components of `root` and everything below it in line with their active state.
   static void refresh(GameObject& root);
   // Awake (once) and OnEnable for one component whose object is active.
@@ -17,7 +17,7 @@ public:
   static void teardown(GameObject& root);
   static void teardown(Component& c);
 
-private:
+ private:
   static void activate(GameObject& o);
   static void deactivate(GameObject& o);
 };

@@ -12,7 +12,7 @@ struct LifeToken {
 
 // Base of everything a Live<T> can point at.
 class Trackable {
-public:
+ public:
   Trackable() : life_(std::make_shared<LifeToken>()) {}
   Trackable(const Trackable&) = delete;
   Trackable& operator=(const Trackable&) = delete;
@@ -21,16 +21,16 @@ public:
   bool alive() const { return life_->alive; }
   std::weak_ptr<LifeToken> lifeToken() const { return life_; }
 
-protected:
+ protected:
   void markDead() { life_->alive = false; }
 
-private:
+ private:
   std::shared_ptr<LifeToken> life_;
 };
 
 template <class T>
 class Live {
-public:
+ public:
   Live() = default;
   Live(std::nullptr_t) {}
   Live(T* target) : ptr_(target) {
@@ -53,7 +53,7 @@ public:
   }
   bool operator==(const T* other) const { return get() == other; }
 
-private:
+ private:
   T* ptr_ = nullptr;
   std::weak_ptr<LifeToken> token_;
 };

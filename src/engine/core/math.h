@@ -42,7 +42,9 @@ struct Vec3 {
   static Vec3 right() { return {1, 0, 0}; }
 };
 
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+inline float distance(Vec3 a, Vec3 b) {
+  return (a - b).length();
+}
 
 struct Quat {
   float x = 0, y = 0, z = 0, w = 1;

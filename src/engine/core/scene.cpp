@@ -21,7 +21,8 @@ GameObject& Scene::createRoot(std::string name) {
 std::vector<GameObject*> Scene::roots() const {
   std::vector<GameObject*> out;
   out.reserve(roots_.size());
-  for (const auto& r : roots_) out.push_back(r.get());
+  for (const auto& r : roots_)
+    out.push_back(r.get());
   return out;
 }
 

@@ -12,7 +12,7 @@ class GameObject;
 class World;
 
 class Scene {
-public:
+ public:
   static constexpr int kPersistentIndex = -1;
 
   Scene(World& world, int buildIndex, std::string name);
@@ -30,7 +30,7 @@ public:
   std::vector<GameObject*> roots() const;
   std::size_t rootCount() const { return roots_.size(); }
 
-private:
+ private:
   friend class World;
   friend class GameObject;
 

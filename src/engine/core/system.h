@@ -6,7 +6,7 @@ namespace engine {
 class World;
 
 class System {
-public:
+ public:
   virtual ~System() = default;
   // Step 1: input has been gathered; widgets turn touches into clicks here.
   virtual void onInput(World&) {}

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+ public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   Vec3 localPosition() const { return localPosition_; }
@@ -51,7 +51,7 @@ public:
   // Rises with every change of this placement; physics uses it to notice moves.
   uint64_t version() const { return version_; }
 
-private:
+ private:
   GameObject& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};

@@ -19,7 +19,8 @@ World::~World() {
   tasks_.clear();
   // Services go in the reverse order of their arrival: later ones may lean on earlier ones.
   systems_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+    services_.erase(*it);
   services_.clear();
 }
 
@@ -29,8 +30,12 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   return scene.createRoot(std::move(name));
 }
 
-void World::destroy(GameObject& object) { destroyObjects_.emplace_back(&object); }
-void World::destroy(Component& component) { destroyComponents_.emplace_back(&component); }
+void World::destroy(GameObject& object) {
+  destroyObjects_.emplace_back(&object);
+}
+void World::destroy(Component& component) {
+  destroyComponents_.emplace_back(&component);
+}
 
 void World::dontDestroyOnLoad(GameObject& object) {
   if (object.parent()) object.setParent(nullptr, true);
@@ -44,7 +49,8 @@ void World::dontDestroyOnLoad(GameObject& object) {
 void World::forEachObject(const std::function<void(GameObject&)>& f) const {
   for (Scene* s : {current_.get(), persistent_.get()}) {
     if (!s) continue;
-    for (GameObject* root : s->roots()) root->visit(f);
+    for (GameObject* root : s->roots())
+      root->visit(f);
   }
 }
 
@@ -105,8 +111,10 @@ void World::installScene(std::unique_ptr<Scene> scene) {
   if (current_) unloadScene(*current_);
   current_ = std::move(scene);
   current_->installed_ = true;
-  for (GameObject* root : current_->roots()) Lifecycle::refresh(*root);
-  for (System* s : systems_) s->onSceneChanged(*this);
+  for (GameObject* root : current_->roots())
+    Lifecycle::refresh(*root);
+  for (System* s : systems_)
+    s->onSceneChanged(*this);
 }
 
 void World::discardScene(std::unique_ptr<Scene> scene) {
@@ -127,7 +135,8 @@ Scene& World::newEmptyScene(int buildIndex, std::string name) {
 }
 
 void World::unloadScene(Scene& scene) {
-  while (!scene.roots_.empty()) destroyNow(*scene.roots_.back());
+  while (!scene.roots_.empty())
+    destroyNow(*scene.roots_.back());
 }
 
 void World::registerComponent(Component& c) {
@@ -181,7 +190,8 @@ void World::runUpdates() {
 void World::step(double unscaledDt) {
   if (unscaledDt < 0) unscaledDt = 0;
   ++clock_.frame;
-  for (System* s : systems_) s->onInput(*this);
+  for (System* s : systems_)
+    s->onInput(*this);
 
   clock_.unscaledDeltaTime = unscaledDt;
   clock_.deltaTime = std::min(unscaledDt, Clock::kMaxFrameTime) * clock_.timeScale;
@@ -193,7 +203,8 @@ void World::step(double unscaledDt) {
   fixedAccumulator_ += clock_.deltaTime;
   int steps = 0;
   while (fixedAccumulator_ + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
-    for (System* s : systems_) s->onFixedStep(*this, kFixedStep);
+    for (System* s : systems_)
+      s->onFixedStep(*this, kFixedStep);
     fixedAccumulator_ -= kFixedStep;
     ++steps;
   }
@@ -203,8 +214,10 @@ void World::step(double unscaledDt) {
   runUpdates();
   timedCalls_.runDue(*this, clock_.time);
   tasks_.resumeDue(*this);
-  for (System* s : systems_) s->onLateUpdate(*this);
-  for (System* s : systems_) s->onRender(*this);
+  for (System* s : systems_)
+    s->onLateUpdate(*this);
+  for (System* s : systems_)
+    s->onRender(*this);
   endOfFrame();
 }
 
@@ -226,7 +239,8 @@ void World::endOfFrame() {
 
   if (compactPending_) {
     std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      components_[i]->registryIndex_ = i;
     compactPending_ = false;
   }
 }
@@ -234,7 +248,8 @@ void World::endOfFrame() {
 void World::destroyNow(GameObject& object) {
   Lifecycle::teardown(object);
   object.visit([this](GameObject& o) {
-    for (auto& c : o.components_) forgetComponent(*c);
+    for (auto& c : o.components_)
+      forgetComponent(*c);
   });
   std::unique_ptr<GameObject> owned;
   if (GameObject* p = object.parent_) {

@@ -24,7 +24,7 @@ namespace engine {
 
 // Builds the scene of a build index. Implemented by the scene catalogue.
 class SceneSource {
-public:
+ public:
   virtual ~SceneSource() = default;
   virtual int sceneCount() const = 0;
   // Builds the scene without waking anything; on failure returns null and sets `error`.
@@ -32,7 +32,7 @@ public:
 };
 
 class World {
-public:
+ public:
   static constexpr double kFixedStep = 0.02;
   static constexpr int kMaxFixedStepsPerFrame = 8;
 
@@ -89,7 +89,8 @@ public:
     std::vector<T*> out;
     forEachObject([&](GameObject& o) {
       if (!includeInactive && !o.activeInHierarchy()) return;
-      for (T* t : o.getComponents<T>()) out.push_back(t);
+      for (T* t : o.getComponents<T>())
+        out.push_back(t);
     });
     return out;
   }
@@ -146,7 +147,7 @@ public:
   void sendCollisionEnter(GameObject& object, const Collision& collision);
   void sendTriggerEnter(GameObject& object, Collider& other);
 
-private:
+ private:
   friend class GameObject;
   friend class Component;
   friend class Lifecycle;

@@ -20,15 +20,15 @@ struct FieldValue;
 using FieldList = std::vector<FieldValue>;
 
 struct FieldValue {
-  using Variant = std::variant<std::monostate, int64_t, double, bool, std::string, Vec2, Vec3,
-                               Quat, Color, GameObject*, Component*, std::shared_ptr<AudioClip>,
-                               FieldList>;
+  using Variant =
+      std::variant<std::monostate, int64_t, double, bool, std::string, Vec2, Vec3, Quat, Color,
+                   GameObject*, Component*, std::shared_ptr<AudioClip>, FieldList>;
   Variant v;
 
   FieldValue() = default;
   template <class T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, FieldValue>)
-  FieldValue(T&& value) : v(std::forward<T>(value)) {}
+  requires(!std::is_same_v<std::remove_cvref_t<T>, FieldValue>) FieldValue(T&& value)
+      : v(std::forward<T>(value)) {}
 
   template <class T>
   bool is() const {

@@ -44,7 +44,9 @@ bool safeRelativePath(const std::string& path) {
   return true;
 }
 
-const char* jsonTypeName(const json& v) { return v.type_name(); }
+const char* jsonTypeName(const json& v) {
+  return v.type_name();
+}
 
 }  // namespace
 
@@ -60,8 +62,7 @@ void SceneBuilder::fail(const Source& where, const std::string& problem) const {
 }
 
 std::shared_ptr<json> SceneBuilder::readFile(const std::string& file, const Source& from) {
-  if (!safeRelativePath(file))
-    fail(from, "'" + file + "' is not a path inside the scene folder");
+  if (!safeRelativePath(file)) fail(from, "'" + file + "' is not a path inside the scene folder");
   std::ifstream in(options_.sceneRoot / file, std::ios::binary);
   if (!in) fail(from, "cannot read '" + file + "'");
   std::stringstream text;
@@ -98,7 +99,8 @@ void SceneBuilder::buildObjects(const json& list, const std::shared_ptr<json>& d
     if (entry.is_object() && entry.contains("include")) {
       if (entry.size() != 1) fail(item, "an include stands alone");
       const json& path = entry["include"];
-      if (!path.is_string()) fail(Source{item.file, at(item.pointer, "include")}, "expected a path");
+      if (!path.is_string())
+        fail(Source{item.file, at(item.pointer, "include")}, "expected a path");
       std::string file = path.get<std::string>();
       for (const auto& open : includeStack_)
         if (open == file) fail(item, "'" + file + "' includes itself");
@@ -124,17 +126,20 @@ void SceneBuilder::buildObject(const json& obj, const std::shared_ptr<json>& doc
                                 "rotation", "scale", "components", "children"};
   for (const auto& [key, value] : obj.items()) {
     bool ok = false;
-    for (const char* k : known) ok = ok || key == k;
+    for (const char* k : known)
+      ok = ok || key == k;
     if (!ok) fail(Source{where.file, at(where.pointer, key)}, "unknown key");
   }
   std::string name = "Object";
   if (obj.contains("name")) {
-    if (!obj["name"].is_string()) fail(Source{where.file, at(where.pointer, "name")}, "expected a string");
+    if (!obj["name"].is_string())
+      fail(Source{where.file, at(where.pointer, "name")}, "expected a string");
     name = obj["name"].get<std::string>();
   }
   GameObject& o = parent ? parent->createChild(name) : scene_.createRoot(name);
   if (obj.contains("tag")) {
-    if (!obj["tag"].is_string()) fail(Source{where.file, at(where.pointer, "tag")}, "expected a string");
+    if (!obj["tag"].is_string())
+      fail(Source{where.file, at(where.pointer, "tag")}, "expected a string");
     o.setTag(obj["tag"].get<std::string>());
   }
   if (obj.contains("active")) {
@@ -205,7 +210,8 @@ void SceneBuilder::buildComponents(GameObject& object, const json& list,
     if (!c.contains("type") || !c["type"].is_string()) fail(item, "missing \"type\"");
     std::string type = c["type"].get<std::string>();
     const TypeInfo* info = world_.types().find(type);
-    if (!info) fail(Source{item.file, at(item.pointer, "type")}, "unknown component type '" + type + "'");
+    if (!info)
+      fail(Source{item.file, at(item.pointer, "type")}, "unknown component type '" + type + "'");
     Component& comp = object.addComponent(info->create());
     if (c.contains("enabled")) {
       if (!c["enabled"].is_boolean())
@@ -228,7 +234,8 @@ void SceneBuilder::resolveFields() {
       Source s{p.where.file, at(p.where.pointer, name)};
       const FieldInfo* field = info.field(name);
       if (!field) fail(s, info.name + " has no field '" + name + "'");
-      if (field->classWide) fail(s, info.name + "." + name + " is class-wide; scenes cannot set it");
+      if (field->classWide)
+        fail(s, info.name + "." + name + " is class-wide; scenes cannot set it");
       FieldValue v = convert(field->type, value, s);
       std::string err = field->set(p.component, v);
       if (!err.empty()) fail(s, err);
@@ -238,7 +245,8 @@ void SceneBuilder::resolveFields() {
 
 FieldValue SceneBuilder::convert(const FieldType& type, const json& v, const Source& where) {
   auto numbers = [&](std::size_t minN, std::size_t maxN) {
-    if (!v.is_array() || v.size() < minN || v.size() > maxN) fail(where, "expected " + type.describe());
+    if (!v.is_array() || v.size() < minN || v.size() > maxN)
+      fail(where, "expected " + type.describe());
     std::vector<float> out;
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (!v[i].is_number()) fail(Source{where.file, at(where.pointer, i)}, "expected a number");
@@ -254,13 +262,15 @@ FieldValue SceneBuilder::convert(const FieldType& type, const json& v, const Sou
   };
   switch (type.kind) {
     case FieldKind::Int:
-      if (!v.is_number_integer()) fail(where, "expected an integer, got " + std::string(jsonTypeName(v)));
+      if (!v.is_number_integer())
+        fail(where, "expected an integer, got " + std::string(jsonTypeName(v)));
       return FieldValue(v.get<int64_t>());
     case FieldKind::Float:
       if (!v.is_number()) fail(where, "expected a number, got " + std::string(jsonTypeName(v)));
       return FieldValue(v.get<double>());
     case FieldKind::Bool:
-      if (!v.is_boolean()) fail(where, "expected true or false, got " + std::string(jsonTypeName(v)));
+      if (!v.is_boolean())
+        fail(where, "expected true or false, got " + std::string(jsonTypeName(v)));
       return FieldValue(v.get<bool>());
     case FieldKind::String:
       if (!v.is_string()) fail(where, "expected a string, got " + std::string(jsonTypeName(v)));
@@ -275,7 +285,8 @@ FieldValue SceneBuilder::convert(const FieldType& type, const json& v, const Sou
     }
     case FieldKind::Quat: {
       auto n = numbers(3, 4);
-      return FieldValue(n.size() == 3 ? Quat::euler({n[0], n[1], n[2]}) : Quat{n[0], n[1], n[2], n[3]});
+      return FieldValue(n.size() == 3 ? Quat::euler({n[0], n[1], n[2]})
+                                      : Quat{n[0], n[1], n[2], n[3]});
     }
     case FieldKind::Color: {
       auto n = numbers(3, 4);

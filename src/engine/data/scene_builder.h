@@ -27,12 +27,12 @@ struct SceneError {
 };
 
 class SceneBuilder {
-public:
+ public:
   SceneBuilder(World& world, const SceneLoadOptions& options, Scene& scene);
   void buildFile(const std::string& file);
   void resolveFields();
 
-private:
+ private:
   struct Source {
     std::string file;
     std::string pointer;

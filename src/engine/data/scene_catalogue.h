@@ -13,7 +13,7 @@
 namespace engine {
 
 class SceneCatalogue : public SceneSource {
-public:
+ public:
   struct Entry {
     std::string name;
     std::string file;
@@ -31,7 +31,7 @@ public:
   // Builds every scene once and throws it away; false with the first error.
   bool checkAll(World& world, std::string& error);
 
-private:
+ private:
   SceneLoadOptions options_;
   std::vector<Entry> entries_;
 };

@@ -27,13 +27,13 @@ struct SceneLoadOptions {
 };
 
 class SceneLoader {
-public:
+ public:
   SceneLoader(World& world, SceneLoadOptions options);
 
   // Builds the scene without waking it; null and `error` set when the file is not valid.
   std::unique_ptr<Scene> load(const std::string& file, int buildIndex, std::string& error);
 
-private:
+ private:
   World& world_;
   SceneLoadOptions options_;
 };

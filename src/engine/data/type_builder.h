@@ -24,16 +24,16 @@ class AudioClip;
 template <class T>
 struct FieldTraits;
 
-#define RIGWAY_SIMPLE_FIELD(CppType, Kind, Stored)                                \
-  template <>                                                                     \
-  struct FieldTraits<CppType> {                                                   \
-    static FieldType type() { return {FieldKind::Kind, {}, nullptr}; }            \
-    static FieldValue get(const CppType& v) { return FieldValue(Stored(v)); }     \
-    static std::string set(CppType& out, const FieldValue& in) {                  \
-      if (!in.is<Stored>()) return "expected " + type().describe();               \
-      out = static_cast<CppType>(in.as<Stored>());                                \
-      return {};                                                                  \
-    }                                                                             \
+#define RIGWAY_SIMPLE_FIELD(CppType, Kind, Stored)                            \
+  template <>                                                                 \
+  struct FieldTraits<CppType> {                                               \
+    static FieldType type() { return {FieldKind::Kind, {}, nullptr}; }        \
+    static FieldValue get(const CppType& v) { return FieldValue(Stored(v)); } \
+    static std::string set(CppType& out, const FieldValue& in) {              \
+      if (!in.is<Stored>()) return "expected " + type().describe();           \
+      out = static_cast<CppType>(in.as<Stored>());                            \
+      return {};                                                              \
+    }                                                                         \
   };
 
 RIGWAY_SIMPLE_FIELD(bool, Bool, bool)
@@ -45,8 +45,7 @@ RIGWAY_SIMPLE_FIELD(Color, Color, Color)
 #undef RIGWAY_SIMPLE_FIELD
 
 template <class I>
-  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-struct FieldTraits<I> {
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct FieldTraits<I> {
   static FieldType type() { return {FieldKind::Int, {}, nullptr}; }
   static FieldValue get(const I& v) { return FieldValue(static_cast<int64_t>(v)); }
   static std::string set(I& out, const FieldValue& in) {
@@ -88,7 +87,7 @@ struct FieldTraits<Live<GameObject>> {
 };
 
 template <class C>
-  requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct FieldTraits<Live<C>> {
   static FieldType type() { return {FieldKind::Component, std::string(C::kTypeName), nullptr}; }
   static FieldValue get(const Live<C>& v) { return FieldValue(static_cast<Component*>(v.get())); }
@@ -137,7 +136,8 @@ struct FieldTraits<std::vector<E>> {
   static FieldValue get(const std::vector<E>& v) {
     FieldList list;
     list.reserve(v.size());
-    for (const auto& e : v) list.push_back(FieldTraits<E>::get(e));
+    for (const auto& e : v)
+      list.push_back(FieldTraits<E>::get(e));
     return FieldValue(std::move(list));
   }
   static std::string set(std::vector<E>& out, const FieldValue& in) {
@@ -158,7 +158,7 @@ struct FieldTraits<std::vector<E>> {
 
 template <class T>
 class TypeBuilder {
-public:
+ public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class M>
@@ -190,19 +190,23 @@ public:
   }
 
   TypeBuilder& op(const std::string& name, void (T::*fn)()) {
-    return addOp(name, ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
+    return addOp(name, ArgKind::None,
+                 [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
   }
   TypeBuilder& op(const std::string& name, void (T::*fn)(int)) {
-    return addOp(name, ArgKind::Int, [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.i); });
+    return addOp(name, ArgKind::Int,
+                 [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.i); });
   }
   TypeBuilder& op(const std::string& name, void (T::*fn)(float)) {
-    return addOp(name, ArgKind::Float, [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.f); });
+    return addOp(name, ArgKind::Float,
+                 [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.f); });
   }
   TypeBuilder& op(const std::string& name, void (T::*fn)(const std::string&)) {
-    return addOp(name, ArgKind::String, [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.s); });
+    return addOp(name, ArgKind::String,
+                 [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.s); });
   }
 
-private:
+ private:
   template <class F>
   TypeBuilder& addOp(const std::string& name, ArgKind kind, F&& f) {
     info_.ops.push_back(OpInfo{name, kind, std::forward<F>(f)});
@@ -223,8 +227,8 @@ TypeInfo buildTypeInfo(const char* name) {
 
 }  // namespace engine
 
-#define RIGWAY_DEFINE_COMPONENT(Type)                                             \
-  const ::engine::TypeInfo& Type::staticType() {                                  \
+#define RIGWAY_DEFINE_COMPONENT(Type)                                            \
+  const ::engine::TypeInfo& Type::staticType() {                                 \
     static const ::engine::TypeInfo info = ::engine::buildTypeInfo<Type>(#Type); \
-    return info;                                                                  \
+    return info;                                                                 \
   }

@@ -29,8 +29,11 @@ bool parseOpArg(ArgKind kind, const std::string& text, OpArg& out) {
   out = OpArg{};
   out.kind = kind;
   switch (kind) {
-    case ArgKind::None: return text.empty();
-    case ArgKind::String: out.s = text; return true;
+    case ArgKind::None:
+      return text.empty();
+    case ArgKind::String:
+      out.s = text;
+      return true;
     case ArgKind::Int: {
       auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out.i);
       return ec == std::errc() && p == text.data() + text.size() && !text.empty();
@@ -47,10 +50,14 @@ bool parseOpArg(ArgKind kind, const std::string& text, OpArg& out) {
 
 const char* argKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Int: return "an int";
-    case ArgKind::Float: return "a float";
-    case ArgKind::String: return "a string";
+    case ArgKind::None:
+      return "no argument";
+    case ArgKind::Int:
+      return "an int";
+    case ArgKind::Float:
+      return "a float";
+    case ArgKind::String:
+      return "a string";
   }
   return "?";
 }
@@ -68,7 +75,8 @@ const TypeInfo* TypeRegistry::find(const std::string& name) const {
 
 std::vector<std::string> TypeRegistry::names() const {
   std::vector<std::string> out;
-  for (const auto& [name, info] : types_) out.push_back(name);
+  for (const auto& [name, info] : types_)
+    out.push_back(name);
   return out;
 }
 

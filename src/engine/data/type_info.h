@@ -56,7 +56,7 @@ bool parseOpArg(ArgKind kind, const std::string& text, OpArg& out);
 const char* argKindName(ArgKind kind);
 
 class TypeRegistry {
-public:
+ public:
   void add(const TypeInfo& info);
   template <class T>
   void add() {
@@ -65,7 +65,7 @@ public:
   const TypeInfo* find(const std::string& name) const;
   std::vector<std::string> names() const;
 
-private:
+ private:
   std::map<std::string, const TypeInfo*> types_;
 };
 

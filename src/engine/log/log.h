@@ -27,7 +27,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+ public:
   // Lines kept in memory; older ones fall out, but the running count keeps going.
   static constexpr std::size_t kRingCapacity = 200000;
 
@@ -59,7 +59,7 @@ public:
   }
   void clearRing();
 
-private:
+ private:
   void write(LogLevel level, std::string_view text);
 
   mutable std::mutex mutex_;

@@ -15,14 +15,16 @@ namespace engine {
 enum class WaitKind { None, Seconds, NextFrame, Until };
 
 class Task {
-public:
+ public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
     double seconds = 0;
     std::function<bool()> until;
     std::exception_ptr error;
 
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Task get_return_object() {
+      return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -49,7 +51,7 @@ public:
   // Hands the coroutine over to the scheduler.
   Handle release() { return std::exchange(handle_, {}); }
 
-private:
+ private:
   Handle handle_{};
 };
 

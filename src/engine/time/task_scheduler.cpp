@@ -12,7 +12,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 }
 
-TaskScheduler::~TaskScheduler() { clear(); }
+TaskScheduler::~TaskScheduler() {
+  clear();
+}
 
 void TaskScheduler::clear() {
   for (auto& e : tasks_)
@@ -76,7 +78,8 @@ std::size_t TaskScheduler::countFor(const Component& owner) const {
 void TaskScheduler::resumeDue(World& world) {
   std::vector<Entry*> snapshot;
   snapshot.reserve(tasks_.size());
-  for (auto& e : tasks_) snapshot.push_back(e.get());
+  for (auto& e : tasks_)
+    snapshot.push_back(e.get());
   for (Entry* e : snapshot) {
     if (e->stopped) continue;
     Component* owner = e->owner.get();
@@ -87,8 +90,12 @@ void TaskScheduler::resumeDue(World& world) {
     auto& p = e->handle.promise();
     bool ready = true;
     switch (p.wait) {
-      case WaitKind::Seconds: ready = world.time() + kTimeEpsilon >= e->due; break;
-      case WaitKind::NextFrame: ready = world.frameCount() > e->waitFrame; break;
+      case WaitKind::Seconds:
+        ready = world.time() + kTimeEpsilon >= e->due;
+        break;
+      case WaitKind::NextFrame:
+        ready = world.frameCount() > e->waitFrame;
+        break;
       case WaitKind::Until: {
         bool result = false;
         if (!world.guard(owner, "task condition", [&] { result = p.until && p.until(); })) {
@@ -98,7 +105,8 @@ void TaskScheduler::resumeDue(World& world) {
         ready = result;
         break;
       }
-      case WaitKind::None: break;
+      case WaitKind::None:
+        break;
     }
     if (ready && !resume(world, *e)) e->stopped = true;
   }

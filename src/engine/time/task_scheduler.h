@@ -14,7 +14,7 @@ class Component;
 class World;
 
 class TaskScheduler {
-public:
+ public:
   ~TaskScheduler();
 
   void start(World& world, Component& owner, Task task);
@@ -26,7 +26,7 @@ public:
   std::size_t size() const { return tasks_.size(); }
   std::size_t countFor(const Component& owner) const;
 
-private:
+ private:
   struct Entry {
     Task::Handle handle;
     Live<Component> owner;

@@ -14,7 +14,7 @@ class Component;
 class World;
 
 class TimedCalls {
-public:
+ public:
   void schedule(Component& target, std::string op, double due);
   void cancel(const Component& target, const std::string& op);
   void cancelAll(const Component& target);
@@ -25,7 +25,7 @@ public:
   // Calls scheduled while these run wait for the next frame.
   void runDue(World& world, double now);
 
-private:
+ private:
   struct Call {
     Live<Component> target;
     const Component* key;

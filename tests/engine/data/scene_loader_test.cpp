@@ -18,7 +18,7 @@ using engine::Live;
 
 class Sign : public engine::Component {
   RIGWAY_COMPONENT(Sign)
-public:
+ public:
   static void describe(engine::TypeBuilder<Sign>& t) {
     t.field("count", &Sign::count)
         .field("speed", &Sign::speed)
@@ -48,13 +48,13 @@ RIGWAY_DEFINE_COMPONENT(Sign)
 
 class Lamp : public engine::Component {
   RIGWAY_COMPONENT(Lamp)
-public:
+ public:
   static void describe(engine::TypeBuilder<Lamp>&) {}
 };
 RIGWAY_DEFINE_COMPONENT(Lamp)
 
 class SceneLoaderTest : public ::testing::Test {
-protected:
+ protected:
   SceneLoaderTest() : world(log) {
     log.setStderr(false);
     world.types().add<Sign>();
@@ -139,7 +139,8 @@ struct BadScene {
 class BadSceneTest : public SceneLoaderTest, public ::testing::WithParamInterface<BadScene> {};
 
 TEST_P(BadSceneTest, IsRefusedWithFilePointerAndProblem) {
-  write("levels/bad_include.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+  write("levels/bad_include.json",
+        R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
   write("bad.json", GetParam().text);
   std::string error;
   std::size_t componentsBefore = 0;
@@ -162,38 +163,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScene{"syntax", R"({"objects": [ {"name": "A",, } ]})", "bad.json", "(document)",
                  "not valid JSON"},
-        BadScene{"unknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Wheel"}]}]})",
-                 "bad.json", "/objects/0/components/0/type", "unknown component type 'Wheel'"},
-        BadScene{"unknownField",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"colour": 1}}]}]})",
-                 "bad.json", "/objects/0/components/0/fields/colour", "has no field 'colour'"},
-        BadScene{"wrongType",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"count": "seven"}}]}]})",
-                 "bad.json", "/objects/0/components/0/fields/count", "expected an integer"},
-        BadScene{"floatForInt",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"count": 1.5}}]}]})",
-                 "bad.json", "/fields/count", "expected an integer"},
-        BadScene{"danglingReference",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"target": {"ref": "ghost"}}}]}]})",
-                 "bad.json", "/fields/target", "no object with id 'ghost'"},
+        BadScene{"unknownComponent",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Wheel"}]}]})", "bad.json",
+                 "/objects/0/components/0/type", "unknown component type 'Wheel'"},
+        BadScene{
+            "unknownField",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"colour": 1}}]}]})",
+            "bad.json", "/objects/0/components/0/fields/colour", "has no field 'colour'"},
+        BadScene{
+            "wrongType",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"count": "seven"}}]}]})",
+            "bad.json", "/objects/0/components/0/fields/count", "expected an integer"},
+        BadScene{
+            "floatForInt",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"count": 1.5}}]}]})",
+            "bad.json", "/fields/count", "expected an integer"},
+        BadScene{
+            "danglingReference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"target": {"ref": "ghost"}}}]}]})",
+            "bad.json", "/fields/target", "no object with id 'ghost'"},
         BadScene{"wrongComponentReference",
                  R"({"objects": [{"id": "l", "name": "L", "components": [{"type": "Lamp"}]},
                     {"name": "A", "components": [{"type": "Sign", "fields": {"buddy": {"ref": "l"}}}]}]})",
                  "bad.json", "/objects/1/components/0/fields/buddy", "has no Sign"},
-        BadScene{"duplicateId", R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})",
-                 "bad.json", "/objects/1/id", "duplicate id 'a'"},
-        BadScene{"badListElement",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"words": ["x", 3]}}]}]})",
-                 "bad.json", "/fields/words/1", "expected a string"},
+        BadScene{"duplicateId",
+                 R"({"objects": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "bad.json",
+                 "/objects/1/id", "duplicate id 'a'"},
+        BadScene{
+            "badListElement",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"words": ["x", 3]}}]}]})",
+            "bad.json", "/fields/words/1", "expected a string"},
         BadScene{"badPosition", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "bad.json",
                  "/objects/0/position", "list of 3 numbers"},
         BadScene{"unknownKey", R"({"objects": [{"name": "A", "colour": "red"}]})", "bad.json",
                  "/objects/0/colour", "unknown key"},
-        BadScene{"classWideField",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"Instance": null}}]}]})",
-                 "bad.json", "/fields/Instance", "class-wide"},
+        BadScene{
+            "classWideField",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"Instance": null}}]}]})",
+            "bad.json", "/fields/Instance", "class-wide"},
         BadScene{"errorInsideInclude", R"({"objects": [{"include": "levels/bad_include.json"}]})",
-                 "levels/bad_include.json", "/objects/0/components/0/type", "unknown component type"},
+                 "levels/bad_include.json", "/objects/0/components/0/type",
+                 "unknown component type"},
         BadScene{"missingInclude", R"({"objects": [{"include": "levels/none.json"}]})", "bad.json",
                  "/objects/0/include", "cannot read 'levels/none.json'"},
         BadScene{"includeOutsideFolder", R"({"objects": [{"include": "../../etc/passwd"}]})",
