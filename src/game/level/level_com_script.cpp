@@ -1,0 +1,23 @@
+#include "game/level/level_com_script.h"
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "game/state/platform_calls.h"
+#include "game/state/scene_refs.h"
+
+namespace game {
+
+RIGWAY_DEFINE_COMPONENT(LevelComScript)
+
+void LevelComScript::describe(engine::TypeBuilder<LevelComScript>& t) {
+  t.field("LevelComPanel", &LevelComScript::LevelComPanel);
+}
+
+void LevelComScript::OnTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  world().setTimeScale(0);
+  setShown(LevelComPanel, true);
+  platform::setMasterVolume(world(), 0);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/level/target_indicator.h"
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "game/state/scene_refs.h"
+
+namespace game {
+
+RIGWAY_DEFINE_COMPONENT(TargetIndicator)
+
+void TargetIndicator::describe(engine::TypeBuilder<TargetIndicator>& t) {
+  t.field("targets", &TargetIndicator::targets);
+  t.field("currentLevel", &TargetIndicator::currentLevel);
+}
+
+void TargetIndicator::Update() {
+  if (targets.empty()) {
+    world().log().error("Targets array is not set or is empty!");
+    return;
+  }
+  if (engine::GameObject* target = checkedEntry(world(), targets, currentLevel, "TargetIndicator"))
+    transform().lookAt(target->transform().position(), engine::Vec3::up());
+  auto* input = world().service<engine::Input>();
+  if (input && input->keyDown(engine::Key::Space))
+    currentLevel = (currentLevel + 1) % static_cast<int>(targets.size());
+}
+
+}  // namespace game

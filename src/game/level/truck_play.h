@@ -1,0 +1,52 @@
+// The player truck's contact rules: water and "Plane" contacts fail the attempt (put back at the
+// checkpoint twice once it has been passed, else lost), the finish trigger completes the level,
+// unlocks the next one and, two seconds later, opens the completion panel and pays the coins.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/data/type_builder.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+struct IntKey;
+
+class TruckPlay : public engine::Component {
+  RIGWAY_COMPONENT(TruckPlay)
+ public:
+  static void describe(engine::TypeBuilder<TruckPlay>& t);
+
+  static constexpr int kCompletionCoins = 500;
+  static constexpr double kCompletionDelay = 2;
+  static constexpr double kGameOverDelay = 1;
+  // The finish unlocks the next level only up to these: 14 and 9 are the last levels.
+  static constexpr int kUnlockBoundMode1 = 13;
+  static constexpr int kUnlockBoundMode2 = 8;
+
+  engine::Live<engine::GameObject> Gameover;
+  engine::Live<engine::GameObject> LevelComPanel;
+  engine::Live<engine::GameObject> LevelcomText;
+  engine::Live<engine::GameObject> LevelFailText;
+  static engine::Live<TruckPlay> Instance;
+  engine::Live<engine::AudioSource> FinishSound;
+
+  void Start() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  void Levelcomplete();
+  void Ads1();
+
+ private:
+  void failRule();
+  void loseLevel();
+  void finish(engine::Collider& volume, bool mode2);
+  void finishSequence();
+  void unlockNext(const IntKey& selected, const IntKey& unlocked, int bound);
+  engine::Task ShowGameOverPanelWithDelay(double delay);
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/startup/splash_screen.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/state/platform_calls.h"
+#include "game/state/scene_refs.h"
+
+namespace game {
+
+RIGWAY_DEFINE_COMPONENT(SplashScreen)
+
+engine::Live<SplashScreen> SplashScreen::Instance;
+
+void SplashScreen::describe(engine::TypeBuilder<SplashScreen>& t) {
+  t.field("fillimage", &SplashScreen::fillimage);
+  t.field("loadingPanel", &SplashScreen::loadingPanel);
+  t.field("privacyPolicy", &SplashScreen::privacyPolicy);
+  t.field("NoInternetonnection", &SplashScreen::NoInternetonnection);
+  t.field("truckImage", &SplashScreen::truckImage);
+  t.classField("Instance", &SplashScreen::Instance);
+  t.op("MoveTruck", &SplashScreen::MoveTruck);
+}
+
+// Consent is taken as given until the consent screen is built: every launch goes straight to the
+// loading panel and on to the main menu.
+void SplashScreen::Start() {
+  if (!Instance) Instance = this;
+  if (auto* d = platform::device(world())) d->setSleepTimeout(kSleepTimeout);
+  if (truckImage) truckImage->setAnchoredPosition(kTruckStart);
+  MoveTruck();
+  if (fillimage) fillimage->setFillAmount(kBarStart);
+  setShown(loadingPanel, true);
+  setShown(privacyPolicy, false);
+  startTask(StartLoading2());
+}
+
+void SplashScreen::Update() {
+  if (fillimage)
+    fillimage->setFillAmount(fillimage->fillAmount() +
+                             kBarGrowth * static_cast<float>(world().deltaTime()));
+  setShown(loadingPanel, true);
+  setShown(privacyPolicy, false);
+  MoveTruck();
+}
+
+void SplashScreen::MoveTruck() {
+  if (!truckImage) return;
+  engine::Vec2 at = truckImage->anchoredPosition();
+  engine::Vec2 way = kTruckEnd - at;
+  float step = kTruckSpeed * static_cast<float>(world().deltaTime());
+  float length = way.length();
+  truckImage->setAnchoredPosition(length <= step ? kTruckEnd : at + way * (step / length));
+}
+
+engine::Task SplashScreen::StartLoading2() {
+  co_await engine::Seconds(kWait);
+  world().loadScene(1);
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+// The truck's contact rules: failures before and after the checkpoint, the finish with its
+// unlock rule, and the completion that pays 2 s later.
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "game/hud/ui_controller.h"
+#include "game/level/game_manager.h"
+#include "game/level/truck_play.h"
+#include "game/support/game_fixture.h"
+#include "kits/vehicle/truck_controller.h"
+
+namespace game_test {
+namespace {
+
+class ContactRules : public GameTest {
+ protected:
+  void passCheckpoint() { enterTrigger("Truck0", "Checkpoint"); }
+  int count(const std::string& request) {
+    int n = 0;
+    for (const auto& r : adRequests())
+      n += r == request;
+    return n;
+  }
+};
+
+TEST_F(ContactRules, FirstWaterContactBeforeTheCheckpointLosesTheLevel) {
+  startLevel("Mode1", 0);
+  frames(2);
+  collide("Truck0", "Water");
+  EXPECT_EQ(getInt("failedchance"), 1);
+  EXPECT_TRUE(shown("LevelFailText"));
+  EXPECT_EQ(component<kits::TruckController>("Truck0").maxEngineSoundVolume, 0);
+  EXPECT_FALSE(game::GameManager::Instance->checkpoints);
+  runFor(0.9);
+  EXPECT_FALSE(shown("Gameover"));
+  EXPECT_TRUE(shown("Truck0"));
+  runFor(0.15);
+  EXPECT_TRUE(shown("Gameover"));
+  EXPECT_FALSE(shown("Truck0"));
+}
+
+struct FailTag {
+  const char* other;
+};
+void PrintTo(const FailTag& c, std::ostream* os) {
+  *os << c.other;
+}
+
+class FailContacts : public ContactRules, public ::testing::WithParamInterface<FailTag> {};
+
+TEST_P(FailContacts, AfterTheCheckpointTwoRespawnsThenTheThirdLoses) {
+  startLevel("Mode1", 0);
+  frames(2);
+  passCheckpoint();
+  ASSERT_EQ(getInt("setcheck"), 1);
+  for (int failure = 1; failure <= 2; ++failure) {
+    obj("Truck0").transform().setPosition({3, 1, 3});
+    collide("Truck0", GetParam().other);
+    EXPECT_EQ(getInt("failedchance"), failure);
+    EXPECT_FALSE(shown("LevelFailText"));
+    runFor(0.3);
+    EXPECT_FALSE(game::GameManager::Instance->checkpoints);
+    EXPECT_TRUE(shown("Truck0"));
+    EXPECT_NEAR(distance(obj("Truck0").transform().position(), {500, 1, 500}), 0, 1e-3);
+  }
+  collide("Truck0", GetParam().other);
+  EXPECT_EQ(getInt("failedchance"), 3);
+  EXPECT_TRUE(shown("LevelFailText"));
+  runFor(1.1);
+  EXPECT_TRUE(shown("Gameover"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, FailContacts, ::testing::Values(FailTag{"Water"}, FailTag{"Plane"}));
+
+TEST_F(ContactRules, PlaneBeforeTheCheckpointLosesLikeWater) {
+  startLevel("Mode2", 0);
+  frames(2);
+  store->setInt("setcheck", 0);
+  collide("Truck0", "Plane");
+  EXPECT_TRUE(shown("LevelFailText"));
+}
+
+TEST_F(ContactRules, UntaggedContactsCountForNothing) {
+  startLevel("Mode1", 0);
+  frames(2);
+  collide("Truck0", "Ground");
+  EXPECT_EQ(getInt("failedchance"), 0);
+  EXPECT_FALSE(shown("LevelFailText"));
+}
+
+struct Unlock {
+  const char* mode;
+  int played;
+  int unlockedBefore;
+  int unlockedAfter;
+};
+void PrintTo(const Unlock& c, std::ostream* os) {
+  *os << c.mode << " played " << c.played << " unlocked " << c.unlockedBefore;
+}
+
+class FinishUnlock : public ContactRules, public ::testing::WithParamInterface<Unlock> {};
+
+TEST_P(FinishUnlock, RaisesOnlyTheHighestUnlockedLevelUpToTheBound) {
+  const Unlock& u = GetParam();
+  bool mode2 = std::string(u.mode) == "Mode2";
+  const char* key = mode2 ? "unlocklevelmode2" : "unlocklevelmode1";
+  store->setInt(key, u.unlockedBefore);
+  startLevel(u.mode, u.played);
+  frames(2);
+  enterTrigger("Truck0", "Finish");
+  EXPECT_EQ(getInt(key), u.unlockedAfter);
+  EXPECT_FALSE(shown("Finish"));
+  EXPECT_TRUE(shown("LevelcomText"));
+  EXPECT_TRUE(shown("Spark" + std::to_string(u.played)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FinishUnlock,
+                         ::testing::Values(Unlock{"Mode1", 3, 3, 4}, Unlock{"Mode1", 2, 3, 3},
+                                           Unlock{"Mode1", 13, 13, 14}, Unlock{"Mode1", 14, 14, 14},
+                                           Unlock{"Mode2", 8, 8, 9}, Unlock{"Mode2", 9, 9, 9}));
+
+TEST_F(ContactRules, CoinsArePaidTwoSecondsAfterTheFinish) {
+  store->setInt("coins", 100);
+  startLevel("Mode1", 0);
+  frames(2);
+  component<engine::Rigidbody>("Truck0").setVelocity({0, 0, 8});
+  enterTrigger("Truck0", "Finish");
+  EXPECT_EQ(component<engine::Rigidbody>("Truck0").velocity(), engine::Vec3{});
+  EXPECT_EQ(component<kits::TruckController>("Truck0").maxEngineSoundVolume, 0);
+  runFor(1.9);
+  EXPECT_EQ(getInt("coins"), 100);
+  EXPECT_FALSE(shown("Gamecomplete"));
+  runFor(0.15);
+  EXPECT_EQ(getInt("coins"), 600);
+  EXPECT_TRUE(shown("Gamecomplete"));
+  EXPECT_FALSE(shown("Truck0"));
+  EXPECT_EQ(world->timeScale(), 0);
+}
+
+TEST_F(ContactRules, CoinsStickAtTheLimitInsteadOfWrapping) {
+  store->setInt("coins", 2147483600);
+  startLevel("Mode1", 0);
+  frames(2);
+  enterTrigger("Truck0", "Finish");
+  runFor(2.1);
+  EXPECT_EQ(getInt("coins"), 2147483647);
+}
+
+TEST_F(ContactRules, CompletionInterstitialWaitsWhileTheGameStandsStill) {
+  startLevel("Mode1", 0);
+  frames(2);
+  enterTrigger("Truck0", "Finish");
+  runFor(2.1);
+  ASSERT_EQ(world->timeScale(), 0);
+  int before = count("ShowInterstitial");
+  runFor(5);
+  EXPECT_EQ(count("ShowInterstitial"), before);
+  world->setTimeScale(1);
+  runFor(1.1);
+  EXPECT_EQ(count("ShowInterstitial"), before + 1);
+}
+
+TEST_F(ContactRules, TruckStartWritesMissingCoinsAsZeroAndKeepsExistingOnes) {
+  startLevel("Mode1", 0);
+  frames(2);
+  EXPECT_TRUE(store->hasKey("coins"));
+  EXPECT_EQ(getInt("coins"), 0);
+  store->setInt("coins", 1234);
+  startLevel("Mode1", 0);
+  frames(2);
+  EXPECT_EQ(getInt("coins"), 1234);
+}
+
+}  // namespace
+}  // namespace game_test

@@ -1,0 +1,131 @@
+// Level set-up: the chosen truck at the chosen level's start, the label, the mode-1 instruction
+// typed letter by letter before the clock starts, and what a damaged saved choice does.
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/transform.h"
+#include "engine/ui/text.h"
+#include "game/hud/ui_controller.h"
+#include "game/level/game_manager.h"
+#include "game/support/game_fixture.h"
+
+namespace game_test {
+namespace {
+
+class LevelSetup : public GameTest {
+ protected:
+  bool clockStarted() {
+    auto v = game::UIController::staticType()
+                 .field("startTimer")
+                 ->get(&component<game::UIController>("HUD"));
+    return v.as<bool>();
+  }
+};
+
+TEST_F(LevelSetup, Mode1PlacesTheChosenTruckAtTheLevelStartAndLabelsIt) {
+  startLevel("Mode1", 3, 1);
+  frames(1);
+  EXPECT_EQ(text("Levelno").text(), "Level 4");
+  EXPECT_TRUE(shown("Level3"));
+  EXPECT_FALSE(shown("Level0"));
+  EXPECT_TRUE(shown("Truck1"));
+  EXPECT_FALSE(shown("Truck0"));
+  engine::Vec3 at = obj("Truck1").transform().position();
+  EXPECT_NEAR(at.x, 60, 1e-3);
+  EXPECT_NEAR(
+      angleBetween(obj("Truck1").transform().rotation(), obj("Start3").transform().rotation()), 0,
+      1e-2);
+  EXPECT_TRUE(shown("InstructionPanel"));
+  EXPECT_TRUE(shown("Choice3"));
+  EXPECT_EQ(getInt("failedchance"), 0);
+  EXPECT_EQ(device->sleepTimeout(), engine::Device::kNeverSleep);
+  EXPECT_EQ(game::GameManager::Instance.get(), &component<game::GameManager>("GameManager"));
+}
+
+TEST_F(LevelSetup, TypewriterShowsTheFirstLetterAtOnceAndStartsTheClockAfterTwoSeconds) {
+  levelOptions.instructions.assign(15, "");
+  levelOptions.instructions[0] = "Go";
+  levelOptions.letterDelay = 0.5f;
+  startLevel("Mode1", 0);
+  frames(1);
+  EXPECT_EQ(text("Levelno").text(), "Level 1");
+  EXPECT_EQ(text("InstructionText").text(), "G");
+  runFor(0.5);
+  EXPECT_EQ(text("InstructionText").text(), "Go");
+  // 2 letters x 0.5 s + 2 s after the start: 3 s.
+  runFor(2.4);
+  EXPECT_FALSE(clockStarted());
+  EXPECT_TRUE(shown("InstructionPanel"));
+  runFor(0.2);
+  EXPECT_TRUE(clockStarted());
+  EXPECT_FALSE(shown("InstructionPanel"));
+}
+
+TEST_F(LevelSetup, EmptyInstructionStartsTheClockTwoSecondsLater) {
+  levelOptions.instructions.assign(15, "");
+  startLevel("Mode1", 5);
+  text("InstructionText").setText("left over");
+  frames(1);
+  EXPECT_EQ(text("InstructionText").text(), "");
+  runFor(1.9);
+  EXPECT_FALSE(clockStarted());
+  runFor(0.2);
+  EXPECT_TRUE(clockStarted());
+  EXPECT_FALSE(shown("InstructionPanel"));
+}
+
+TEST_F(LevelSetup, Mode2HidesTheInstructionAndNeverStartsTheMode1Clock) {
+  startLevel("Mode2", 2);
+  obj("InstructionPanel").setActive(true);
+  frames(1);
+  EXPECT_FALSE(shown("InstructionPanel"));
+  EXPECT_EQ(text("Levelno").text(), "Level 3");
+  EXPECT_TRUE(shown("Level2"));
+  runFor(20);
+  EXPECT_FALSE(clockStarted());
+}
+
+TEST_F(LevelSetup, UnknownModeActivatesNoLevelButStillTheTruck) {
+  startLevel("mode1", 0);
+  text("Levelno").setText("as authored");
+  frames(1);
+  EXPECT_EQ(text("Levelno").text(), "as authored");
+  for (int i = 0; i < 15; ++i)
+    EXPECT_FALSE(shown("Level" + std::to_string(i))) << i;
+  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_NEAR(obj("Truck0").transform().position().z, -200, 1e-3);
+  EXPECT_EQ(getInt("failedchance"), 0);
+}
+
+struct BadIndex {
+  const char* mode;
+  int level;
+  int car;
+  const char* errorText;
+};
+void PrintTo(const BadIndex& c, std::ostream* os) {
+  *os << c.mode << " level " << c.level << " car " << c.car;
+}
+
+class DamagedChoice : public LevelSetup, public ::testing::WithParamInterface<BadIndex> {};
+
+TEST_P(DamagedChoice, NamesTheIndexAndLeavesTheWayOut) {
+  const BadIndex& c = GetParam();
+  startLevel(c.mode, c.level, c.car);
+  frames(1);
+  EXPECT_TRUE(hasError(c.errorText)) << c.errorText;
+  auto& ui = component<game::UIController>("HUD");
+  ui.MainMenufailed();
+  runFor(3.1);
+  EXPECT_EQ(world->currentBuildIndex(), kMenuScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, DamagedChoice,
+                         ::testing::Values(BadIndex{"Mode1", 15, 0, "index 15"},
+                                           BadIndex{"Mode1", -1, 0, "index -1"},
+                                           BadIndex{"Mode2", 10, 0, "index 10"},
+                                           BadIndex{"Mode1", 0, 7, "index 7"}));
+
+}  // namespace
+}  // namespace game_test
