@@ -28,11 +28,15 @@ void WindowedSession::attach(game::GameRuntime& runtime) {
   audio_ = std::make_unique<engine::SdlAudioOutput>(runtime.audio(), runtime.log());
   engine::Vec2 size = window_->size();
   runtime.input().setScreenSize(size);
+  tilt_ = std::make_unique<engine::SdlTilt>();
+  if (tilt_->hasAccelerometer()) runtime.log().info("tilt steering reads the accelerometer");
 }
 
 void WindowedSession::detach() {
   audio_.reset();
   input_.reset();
+  tilt_.reset();
+  deviceTilt_ = nullptr;
 }
 
 void WindowedSession::prepareFrame(game::GameRuntime& runtime) {
@@ -40,6 +44,14 @@ void WindowedSession::prepareFrame(game::GameRuntime& runtime) {
   renderer_->setDrawableSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
   // A level asks the screen to stay on for as long as it runs.
   window_->setKeepScreenOn(runtime.device().sleepTimeout() == engine::Device::kNeverSleep);
+  // Only interactive play leans by the mouse: a scripted run must not depend on where the
+  // pointer happens to rest.
+  if (!deviceTilt_) {
+    deviceTilt_ = runtime.world().service<engine::DeviceTilt>();
+    if (!deviceTilt_)
+      deviceTilt_ = &runtime.world().addService(std::make_unique<engine::DeviceTilt>());
+  }
+  tilt_->update(*deviceTilt_, *window_);
 }
 
 int WindowedSession::play(game::GameRuntime& runtime, const std::filesystem::path& shotDir) {

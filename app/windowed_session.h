@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/device_tilt.h"
 #include "engine/platform/sdl_audio_output.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/sdl_tilt.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "game/game_runtime.h"
@@ -42,5 +44,7 @@ class WindowedSession {
   engine::GlRenderer* renderer_ = nullptr;
   std::unique_ptr<engine::SdlInput> input_;
   std::unique_ptr<engine::SdlAudioOutput> audio_;
+  std::unique_ptr<engine::SdlTilt> tilt_;
+  engine::DeviceTilt* deviceTilt_ = nullptr;
   bool closed_ = false;
 };

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <sstream>
+#include <string_view>
 
 #include <epoxy/gl.h>
 
 #include "engine/log/log.h"
 #include "engine/render/gl_shader.h"
 #include "engine/render/mat4.h"
+#include "engine/ui/text_wrap.h"
 #include "engine/ui/widget_draw.h"
 #include "engine/ui/widget_painter.h"
 #include "engine/ui/widget_tree.h"
@@ -53,15 +54,6 @@ unsigned makeTexture(int w, int h, const uint8_t* pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return t;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  if (lines.empty()) lines.emplace_back();
-  return lines;
 }
 
 }  // namespace
@@ -153,7 +145,10 @@ void GlUiPainter::drawItem(const WidgetDraw& d) {
 
 void GlUiPainter::text(const WidgetDraw& d) {
   if (!haveFont_ || d.text.empty() || d.fontSize <= 0) return;
-  std::vector<std::string> lines = splitLines(d.text);
+  std::vector<std::string> lines =
+      d.wrap ? wrapText(d.text, d.screenRect.width(),
+                        [&](std::string_view run) { return font_.measure(run, d.fontSize); })
+             : splitLines(d.text);
   float lineH = font_.lineHeight(d.fontSize);
   const UiRect& r = d.screenRect;
   float top = r.center().y - lineH * static_cast<float>(lines.size()) * 0.5f;

@@ -9,6 +9,7 @@ void Text::describe(TypeBuilder<Text>& t) {
   t.field("fontSize", &Text::fontSize);
   t.field("color", &Text::color);
   t.field("alignment", &Text::alignment);
+  t.field("wrap", &Text::wrap);
   t.op("SetText", &Text::SetText);
 }
 

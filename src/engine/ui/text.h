@@ -17,6 +17,8 @@ class Text : public Component {
   float fontSize = 36;  // canvas units
   Color color;
   std::string alignment = "Left";  // "Left" | "Center" | "Right"
+  // Long lines break between words to stay inside the rectangle.
+  bool wrap = true;
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -42,6 +43,8 @@ void UiSystem::onInput(World& world) {
   if (!in) return;
   Vec2 screen = in->screenSize();
   std::erase_if(pointers_, [in](const Pointer& p) { return !in->findTouch(p.fingerId); });
+  KeyShortcut::runAll(world, *in, collectWidgets(world), screen);
+  // Collected again: a shortcut's click may have opened or closed a panel.
   auto widgets = collectWidgets(world);
   std::vector<int> finished;
   for (int i = 0; i < in->touchCount(); ++i) {

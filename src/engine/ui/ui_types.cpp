@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -18,6 +19,7 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<Button>();
   registry.add<Slider>();
   registry.add<ScrollView>();
+  registry.add<KeyShortcut>();
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ struct WidgetDraw {
   std::string text;
   float fontSize = 0;  // pixels
   std::string alignment = "Left";
+  bool wrap = false;  // break lines between words to stay inside screenRect's width
   bool hovered = false;
   bool pressed = false;
   bool interactable = true;

@@ -97,6 +97,7 @@ void paintEntry(const WidgetEntry& e, Vec2 screen,
     d.text = text->text();
     d.fontSize = text->fontSize * e.canvas->scaleFor(screen);
     d.alignment = text->alignment;
+    d.wrap = text->wrap;
     visit(d);
   }
 }

@@ -130,3 +130,43 @@ TEST_F(GlUiTest, NonInteractableButtonIsDrawnFaded) {
 
 }  // namespace
 }  // namespace render_test
+
+namespace render_test {
+namespace {
+
+// A label of 100 x 66 pixels (x 110..210) holding far more than one line's worth at 10 pixels.
+class GlTextWrapTest : public GlUiTest {
+ protected:
+  engine::Text& longLabel() {
+    auto& t = widget("Instruction", {0, 0}, {600, 400}).addComponent<engine::Text>();
+    t.setText("Drive along the causeway to the finish and keep off the water");
+    t.fontSize = 60;
+    t.alignment = "Center";
+    return t;
+  }
+  int inkOutside(const Picture& pic) {
+    auto ink = [](Color c) { return c.r > 0.6f; };
+    return countPixels(pic, 0, 0, 106, kHeight, ink) +
+           countPixels(pic, 214, 0, kWidth, kHeight, ink);
+  }
+};
+
+TEST_F(GlTextWrapTest, ALongLabelWrapsInsideItsRectangle) {
+  longLabel();
+  Picture pic = drawAndLoad();
+  ASSERT_FALSE(pic.rgba.empty());
+  auto ink = [](Color c) { return c.r > 0.6f; };
+  EXPECT_EQ(inkOutside(pic), 0);
+  EXPECT_GT(countPixels(pic, 110, 57, 210, 84, ink), 20) << "no line in the upper part";
+  EXPECT_GT(countPixels(pic, 110, 96, 210, 123, ink), 20) << "no line in the lower part";
+}
+
+TEST_F(GlTextWrapTest, ALabelThatDoesNotWrapRunsOnInOneLine) {
+  longLabel().wrap = false;
+  Picture pic = drawAndLoad();
+  ASSERT_FALSE(pic.rgba.empty());
+  EXPECT_GT(inkOutside(pic), 50);
+}
+
+}  // namespace
+}  // namespace render_test

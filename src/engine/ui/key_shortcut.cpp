@@ -1,0 +1,48 @@
+#include "engine/ui/key_shortcut.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget_tree.h"
+
+namespace engine {
+
+RIGWAY_DEFINE_COMPONENT(KeyShortcut)
+
+void KeyShortcut::describe(TypeBuilder<KeyShortcut>& t) {
+  t.field("key", &KeyShortcut::key);
+  t.field("button", &KeyShortcut::button);
+}
+
+bool KeyShortcut::buttonReachable(const std::vector<WidgetEntry>& widgets, Vec2 screen) const {
+  const Button* b = button.get();
+  if (!b || !b->interactable || !b->isActiveAndEnabled()) return false;
+  for (const WidgetEntry& e : widgets) {
+    if (e.object != &b->gameObject()) continue;
+    Vec2 centre = e.canvas->canvasToScreen(e.rect.center(), screen);
+    WidgetHit hit = hitTest(widgets, centre, screen);
+    return hit.widget == b;
+  }
+  return false;  // not on any shown canvas
+}
+
+void KeyShortcut::runAll(World& world, const Input& input, const std::vector<WidgetEntry>& widgets,
+                         Vec2 screen) {
+  std::vector<Live<Button>> due;
+  for (KeyShortcut* s : world.findAll<KeyShortcut>()) {
+    if (!s->isActiveAndEnabled()) continue;
+    std::optional<Key> k = s->parsedKey();
+    if (!k && !s->reportedBadKey_) {
+      s->reportedBadKey_ = true;
+      world.log().errorf("key shortcut on '{}': '{}' is not a key name", s->gameObject().name(),
+                         s->key);
+    }
+    if (k && input.keyDown(*k) && s->buttonReachable(widgets, screen)) due.push_back(s->button);
+  }
+  for (Live<Button>& b : due) {
+    if (Button* button = b.get()) button->click();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// A key that presses an on-screen button: Escape for the pause button, and for the pause panel's
+// resume button while that panel is up. The UiSystem runs the shortcuts at the input step. A
+// shortcut fires only while its button could be clicked by hand (shown, interactable and not
+// covered by another widget), so one key can serve several buttons that never show together.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/live.h"
+#include "engine/core/math.h"
+#include "engine/data/type_builder.h"
+#include "engine/input/key.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+
+class Input;
+class World;
+struct WidgetEntry;
+
+class KeyShortcut : public Component {
+  RIGWAY_COMPONENT(KeyShortcut)
+ public:
+  static void describe(TypeBuilder<KeyShortcut>& t);
+
+  std::string key;  // as scene files name keys: "Escape", "P", "Space"
+  Live<Button> button;
+
+  std::optional<Key> parsedKey() const { return keyFromName(key); }
+  // The button as a finger would find it now: shown, interactable, and the topmost widget at its
+  // centre.
+  bool buttonReachable(const std::vector<WidgetEntry>& widgets, Vec2 screen) const;
+
+  // Clicks the buttons of every shortcut whose key went down this frame. Which buttons qualify is
+  // settled before any is clicked, so a click that opens a panel cannot hand the same key press
+  // on to a button of that panel.
+  static void runAll(World& world, const Input& input, const std::vector<WidgetEntry>& widgets,
+                     Vec2 screen);
+
+ private:
+  bool reportedBadKey_ = false;
+};
+
+}  // namespace engine
