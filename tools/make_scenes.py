@@ -86,14 +86,19 @@ def sound(name, clip_name, *, id, loop=False, volume=1.0, play_on_awake=False):
 
 
 def mesh(name, pos, size, color, *, shape="box", rot=None, emissive=None, active=None, id=None,
-         tag=None, collider=False, trigger=False, children=None):
-    """A drawn unit shape; the object's scale is its size, so a unit box collider matches it."""
+         tag=None, collider=False, trigger=False, children=None, sink=False):
+    """A drawn unit shape; the object's scale is its size, so a unit box collider matches it.
+    `sink`: ray casts, a truck's suspension rays among them, pass through the collider, so a
+    truck sinks into it (water) instead of rolling over it."""
     fields = {"shape": shape, "color": color}
     if emissive:
         fields["emissive"] = emissive
     comps = [comp("MeshRenderer", fields)]
     if collider or trigger:
-        comps.append(comp("BoxCollider", {"isTrigger": True} if trigger else None))
+        box = {"isTrigger": True} if trigger else {}
+        if sink:
+            box["raycastTarget"] = False
+        comps.append(comp("BoxCollider", box or None))
     return obj(name, comps, children, id=id, tag=tag, active=active, pos=pos, rot=rot,
                scale=size)
 
@@ -563,11 +568,11 @@ class Course:
         return "%s%02d" % (stem, self.numbers[stem])
 
     def add_water(self, length, high, gap=None):
-        """Water both sides of a piece. The drawn slabs lie a metre below the road, but the
-        truck rides on suspension rays that would happily carry it across them, so what counts
-        as touching the water is an unseen bank just off the road edge, tall enough that the
-        body meets it as soon as the truck leaves the road. `gap` = (side, from, to) leaves an
-        opening in a bank where something else stands."""
+        """Water both sides of a piece. The drawn slabs lie a metre below the road and let the
+        suspension rays through, so a truck that lands on them sinks in and its body touches
+        the water. Beside the road an unseen bank, tall enough that the body meets it as soon
+        as the truck leaves the road, makes the same contact at once. `gap` = (side, from, to)
+        leaves an opening in a bank where something else stands."""
         # Slabs reach past both ends so turns leave no bare gap; alternate heights keep their
         # overlapping tops from fighting in the depth buffer.
         top = WATER_TOP - (0.02 if self.count % 2 else 0.0)
@@ -575,7 +580,7 @@ class Course:
             cx, cz = self.ahead(length / 2, side * (ROAD_W / 2 + WATER_W / 2))
             self.water.append(mesh(self.next_name("Water"), (cx, top - 0.5, cz),
                                    (WATER_W, 1.0, length + 20), WATER, rot=(0, self.yaw, 0),
-                                   tag="water", collider=True))
+                                   tag="water", collider=True, sink=True))
             spans = [(0.0, length)]
             if gap and gap[0] == side:
                 spans = [(0.0, gap[1]), (gap[2], length)]
@@ -586,7 +591,8 @@ class Course:
         lat = side * (ROAD_W / 2 + BANK_OFFSET + 0.5)
         cx, cz = self.ahead(along, lat, yaw)
         top = high + BANK_HEIGHT
-        self.water.append(obj(self.next_name("Bank"), [comp("BoxCollider")], tag="water",
+        self.water.append(obj(self.next_name("Bank"),
+                              [comp("BoxCollider", {"raycastTarget": False})], tag="water",
                               pos=(cx, (top + GROUND_TOP) / 2, cz), rot=(0, yaw, 0),
                               scale=(1.0, top - GROUND_TOP, length)))
 

@@ -19,6 +19,9 @@ class Rigidbody;
 class Collider : public Component {
  public:
   bool isTrigger = false;
+  // False: ray casts pass through it — picking and a vehicle's suspension rays — while bodies
+  // still collide with it. Water is made so: a truck sinks into it instead of driving over it.
+  bool raycastTarget = true;
   // Offset of the shape from the object's origin, in the object's own (scaled) frame.
   Vec3 center;
 
@@ -42,6 +45,7 @@ class Collider : public Component {
   static void describeCollider(TypeBuilder<T>& t) {
     t.field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger));
     t.field("center", static_cast<Vec3 T::*>(&Collider::center));
+    t.field("raycastTarget", static_cast<bool T::*>(&Collider::raycastTarget));
   }
 
  private:

@@ -102,6 +102,14 @@ Collider* PhysicsBody::colliderAt(int childIndex) const {
   return childColliders_[static_cast<std::size_t>(childIndex)];
 }
 
+bool PhysicsBody::raycastTarget(const btCollisionObject* object) {
+  auto* body = object ? static_cast<const PhysicsBody*>(object->getUserPointer()) : nullptr;
+  if (!body || body->childColliders_.empty()) return true;
+  for (const Collider* c : body->childColliders_)
+    if (c->raycastTarget) return true;
+  return false;
+}
+
 void PhysicsBody::setColliders(std::vector<Collider*> colliders) {
   members_ = std::move(colliders);
   rebuild();

@@ -48,6 +48,9 @@ class PhysicsBody {
   const std::vector<Collider*>& members() const { return members_; }
   // The collider behind a child shape; a single-collider body answers for any index.
   Collider* colliderAt(int childIndex) const;
+  // Whether ray casts may stop at this Bullet object: not when every collider it stands for
+  // lets rays through.
+  static bool raycastTarget(const btCollisionObject* object);
 
   void setColliders(std::vector<Collider*> colliders);
   // Reads the shapes again (a collider's fields changed).

@@ -28,6 +28,10 @@ Vec3 fromBt(const btVector3& v) {
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
   using ClosestRayResultCallback::ClosestRayResultCallback;
   int child = -1;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ClosestRayResultCallback::needsCollision(proxy) &&
+           PhysicsBody::raycastTarget(static_cast<btCollisionObject*>(proxy->m_clientObject));
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorld);

@@ -106,10 +106,13 @@ void UIController::runClock(bool canRun) {
   if (remainingTime == 0) timeOut();
 }
 
+// The padding counts digits, not characters: a negative value keeps three digits after its sign.
 std::string UIController::formatClock(float seconds) {
   long rounded = std::lround(seconds);
-  if (rounded == 0) return "000";
-  return fmt::format("{:03d}", rounded);
+  unsigned long magnitude =
+      rounded < 0 ? 0UL - static_cast<unsigned long>(rounded) : static_cast<unsigned long>(rounded);
+  std::string digits = fmt::format("{:03d}", magnitude);
+  return rounded < 0 ? "-" + digits : digits;
 }
 
 void UIController::timeOut() {

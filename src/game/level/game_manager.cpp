@@ -103,6 +103,13 @@ std::size_t characterLength(const std::string& text, std::size_t at) {
     ++end;
   return end - at;
 }
+
+// The typewriter keeps the pace of 16-bit text units: a character beyond the basic plane (four
+// bytes here) counts as two, a surrogate pair. It appears whole at its first step, since half a
+// pair shows nothing of its own.
+int textUnits(std::size_t characterBytes) {
+  return characterBytes == 4 ? 2 : 1;
+}
 }  // namespace
 
 engine::Task GameManager::DisplayInstructions() {
@@ -122,7 +129,8 @@ engine::Task GameManager::DisplayInstructions() {
       shown += instruction.substr(at, length);
       at += length;
       if (instructionText) instructionText->setText(shown);
-      co_await engine::Seconds(letterDelay);
+      for (int unit = 0; unit < textUnits(length); ++unit)
+        co_await engine::Seconds(letterDelay);
     }
     co_await engine::Seconds(kPauseAfterInstruction);
     if (UIController::Instance) UIController::Instance->Skipbtn();

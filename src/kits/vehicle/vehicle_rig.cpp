@@ -17,7 +17,8 @@ btVector3 toBt(engine::Vec3 v) {
   return {v.x, v.y, v.z};
 }
 
-// The suspension rays see every solid surface except the truck itself and any trigger.
+// The suspension rays see every solid surface except the truck itself, any trigger and any
+// collider that lets rays through (water).
 class ChassisRaycaster : public btVehicleRaycaster {
  public:
   ChassisRaycaster(btCollisionWorld& world, const btCollisionObject* chassis)
@@ -44,7 +45,9 @@ class ChassisRaycaster : public btVehicleRaycaster {
     Callback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
         : ClosestRayResultCallback(from, to), self(self) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return proxy->m_clientObject != self && ClosestRayResultCallback::needsCollision(proxy);
+      return proxy->m_clientObject != self && ClosestRayResultCallback::needsCollision(proxy) &&
+             engine::PhysicsBody::raycastTarget(
+                 static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     const btCollisionObject* self;
   };

@@ -81,4 +81,17 @@ TEST_F(Raycast, HitsARampOnItsSlope) {
   EXPECT_LT(hit.normal.z, -0.1f) << "the slope faces back down the ramp";
 }
 
+TEST_F(Raycast, PassesThroughAColliderThatLetsRaysThroughWhichStillStopsBodies) {
+  auto& water = crate("Water", {0, 0, 2}, false);
+  water.getComponent<engine::BoxCollider>()->raycastTarget = false;
+  ASSERT_TRUE(physics->raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_EQ(hit.gameObject, world.find("Box5"));
+
+  // A falling crate lands on it all the same.
+  auto& falling = crate("Crate", {0, 3, 2});
+  for (int i = 0; i < 120; ++i)
+    world.step(1.0 / 60);
+  EXPECT_NEAR(falling.transform().position().y, 1.0f, 0.1f);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/hud/ui_controller.h"
 #include "game/support/game_fixture.h"
+#include "game/support/param_name.h"
 #include "kits/vehicle/truck_controller.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -129,6 +130,20 @@ TEST_F(Clock, LandingOnZeroTimesOutInTheSameFrame) {
   EXPECT_TRUE(shown("LevelFailText"));
 }
 
+TEST_F(Clock, AClockThatOvershootsZeroShowsItsSignForOneFrame) {
+  startLevel("Mode1", 0);
+  frames(1);
+  hud().Skipbtn();
+  world->setTimeScale(3);
+  setRemaining(0.1f);
+  // A third of a second at three times the speed: the clock drops by a whole second.
+  frames(1, 1.0 / 3);
+  EXPECT_EQ(shownClock(), "-001");
+  frames(1);
+  EXPECT_EQ(shownClock(), "000");
+  EXPECT_TRUE(shown("LevelFailText"));
+}
+
 TEST_F(Clock, TimeOutHoldsTheTruckAndRepeatsTheGameOverUntilTheClockMoves) {
   startLevel("Mode1", 0);
   frames(1);
@@ -173,7 +188,7 @@ struct ClockText {
   const char* shown;
 };
 void PrintTo(const ClockText& c, std::ostream* os) {
-  *os << c.seconds;
+  *os << c.seconds << " shows " << c.shown;
 }
 
 class ClockFormat : public ::testing::TestWithParam<ClockText> {};
@@ -185,8 +200,10 @@ TEST_P(ClockFormat, RoundsAndPadsToThreeDigits) {
 INSTANTIATE_TEST_SUITE_P(Values, ClockFormat,
                          ::testing::Values(ClockText{150, "150"}, ClockText{7.6f, "008"},
                                            ClockText{7.4f, "007"}, ClockText{0.4f, "000"},
-                                           ClockText{-0.006f, "000"}, ClockText{99.5f, "100"},
-                                           ClockText{1000, "1000"}));
+                                           ClockText{-0.006f, "000"}, ClockText{-0.6f, "-001"},
+                                           ClockText{-12.4f, "-012"}, ClockText{99.5f, "100"},
+                                           ClockText{1000, "1000"}),
+                         PrintedName{});
 
 TEST_F(Clock, LoadingTruckStepsNinePerFrameOrFourHundredFiftyPerSecond) {
   startLevel("Mode1", 0);

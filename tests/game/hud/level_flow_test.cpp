@@ -12,10 +12,16 @@
 #include "game/hud/ui_controller.h"
 #include "game/startup/ads_manager.h"
 #include "game/support/game_fixture.h"
+#include "game/support/param_name.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace game_test {
 namespace {
+
+// Banners at the press, the interstitial 1 s later, the banners hidden when the 3 s are over.
+const std::vector<std::string> kWayOutAds{"ShowBannerRectangle", "ShowBannerTop",
+                                          "ShowInterstitial", "HideAdmobBannerRectangle",
+                                          "HideAdmobBannerTop"};
 
 class LevelFlow : public GameTest {
  protected:
@@ -38,6 +44,7 @@ class LevelFlow : public GameTest {
 TEST_F(LevelFlow, RestartInTheStuntSceneReloadsItAndKeepsTheLevel) {
   play("Mode2", 4);
   store->setInt("timecounter", 9);
+  game::AdsManager::Instance(*world).clearRequests();
   hud().Restart();
   EXPECT_TRUE(shown("LoadingPanel"));
   EXPECT_EQ(kits::vehicleSettings(*world).maxCrashSoundVolume, 4);
@@ -47,6 +54,7 @@ TEST_F(LevelFlow, RestartInTheStuntSceneReloadsItAndKeepsTheLevel) {
   EXPECT_EQ(getInt("selectedlevelmode2"), 4);
   // Written after the load was asked for, in the same task step.
   EXPECT_EQ(getInt("timecounter"), 0);
+  EXPECT_EQ(adRequests(), kWayOutAds);
 }
 
 struct NextCase {
@@ -66,9 +74,13 @@ TEST_P(NextLevel, LoadsTheFollowingLevelOrTheMenuAfterTheLast) {
   const NextCase& c = GetParam();
   bool mode2 = std::string(c.mode) == "Mode2";
   play(c.mode, c.played);
+  kits::vehicleSettings(*world).maxCrashSoundVolume = 0;
+  game::AdsManager::Instance(*world).clearRequests();
   hud().Next();
   EXPECT_FALSE(shown("Truck0"));
+  EXPECT_EQ(kits::vehicleSettings(*world).maxCrashSoundVolume, 4);
   untilSceneChanges(4);
+  EXPECT_EQ(adRequests(), kWayOutAds);
   EXPECT_EQ(world->currentBuildIndex(), c.scene);
   EXPECT_EQ(getInt(mode2 ? "selectedlevelmode2" : "selectedlevelmode1"), c.savedAfter);
   EXPECT_EQ(log.contains("No more levels available."), c.noMoreLevels);
@@ -78,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NextLevel,
                          ::testing::Values(NextCase{"Mode1", 13, kMode1Scene, 14, false},
                                            NextCase{"Mode1", 14, kMenuScene, 14, true},
                                            NextCase{"Mode2", 8, kMode2Scene, 9, false},
-                                           NextCase{"Mode2", 9, kMenuScene, 9, true}));
+                                           NextCase{"Mode2", 9, kMenuScene, 9, true}),
+                         PrintedName{});
 
 TEST_F(LevelFlow, NextWithALevelPastTheLastLoadsNothingAndSaysWhy) {
   play("Mode1", 3);
@@ -155,9 +168,7 @@ TEST_F(LevelFlow, MainMenuAfterAFailureHidesBannersAndRestoresTime) {
   EXPECT_FLOAT_EQ(remaining(), 1000);
   untilSceneChanges(4);
   EXPECT_EQ(world->currentBuildIndex(), kMenuScene);
-  EXPECT_EQ(adRequests(),
-            (std::vector<std::string>{"ShowBannerRectangle", "ShowBannerTop", "ShowInterstitial",
-                                      "HideAdmobBannerRectangle", "HideAdmobBannerTop"}));
+  EXPECT_EQ(adRequests(), kWayOutAds);
   EXPECT_EQ(world->timeScale(), 1);
 }
 

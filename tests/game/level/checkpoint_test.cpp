@@ -7,12 +7,15 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/check_point.h"
+#include "game/level/checkpnt.h"
 #include "game/level/colliderscript.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_com_script.h"
 #include "game/support/game_fixture.h"
+#include "game/support/param_name.h"
 #include "kits/vehicle/truck_controller.h"
 
 namespace game_test {
@@ -70,6 +73,31 @@ TEST_F(Checkpoints, RespawnPutsTheTruckAtTheCheckpointPoseWithZeroVelocity) {
   EXPECT_EQ(component<engine::Rigidbody>("Truck0").velocity(), engine::Vec3{});
 }
 
+// The request stays raised for the 0.1 s until the first respawn clears it, and each of those
+// frames schedules a respawn of its own: the ones that come after the first hold the truck at
+// the checkpoint for as many frames again.
+TEST_F(Checkpoints, EveryFrameOfTheRequestSchedulesARespawnOfItsOwn) {
+  startLevel("Mode1", 0);
+  frames(2);
+  enterTrigger("Truck0", "Checkpoint");
+  frames(1);
+  manager().positionset();
+  int waited = 0;
+  do {
+    frames(1);
+  } while (!shown("Truck0") && ++waited < 60);
+  ASSERT_TRUE(shown("Truck0"));
+  for (int frame = 0; frame < 3; ++frame) {
+    obj("Truck0").transform().setPosition({1, 1, 1});
+    frames(1);
+    EXPECT_NEAR(distance(truckAt(), {500, 1, 500}), 0, 1e-3) << frame;
+  }
+  runFor(0.2);
+  obj("Truck0").transform().setPosition({1, 1, 1});
+  frames(1);
+  EXPECT_NEAR(distance(truckAt(), {1, 1, 1}), 0, 1e-3);
+}
+
 TEST_F(Checkpoints, PositionsetBeforeTheCheckpointDoesNothing) {
   startLevel("Mode1", 0);
   frames(2);
@@ -104,7 +132,8 @@ TEST_P(ResetChoice, ThirtyFailuresSendTheTruckToTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, ResetChoice,
                          ::testing::Values(ResetCase{29, false}, ResetCase{30, true},
-                                           ResetCase{31, false}));
+                                           ResetCase{31, false}),
+                         PrintedName{});
 
 TEST_F(Checkpoints, ResetWithoutALiveCheckpointGoesToTheStartWithAnErrorLine) {
   levelOptions.withCheckPoint = false;
@@ -115,6 +144,65 @@ TEST_F(Checkpoints, ResetWithoutALiveCheckpointGoesToTheStartWithAnErrorLine) {
   manager().Reset();
   EXPECT_NEAR(distance(truckAt(), {20, 1, 0}), 0, 1e-3);
   EXPECT_TRUE(hasError("no checkPoint is live"));
+}
+
+class PassMarker : public Checkpoints {
+ protected:
+  // A level whose only checkpoint is a pass-through marker, with a flag as its child.
+  void startWithMarker() {
+    levelOptions.withCheckPoint = false;
+    store->setInt("setcheck", 1);
+    startLevel("Mode1", 0);
+    engine::GameObject& marker = world->createObject("PassMarker");
+    marker.transform().setPosition({300, 1, 300});
+    marker.addComponent<engine::BoxCollider>().isTrigger = true;
+    marker.addComponent<game::Checkpnt>();
+    world->createObject("Flag", &marker);
+    frames(2);
+  }
+  bool exists(std::string_view name) { return world->findIncludingInactive(name) != nullptr; }
+};
+
+TEST_F(PassMarker, StartsClearedAndOnlyThePlayerSetsIt) {
+  startWithMarker();
+  EXPECT_EQ(getInt("setcheck"), 0);
+  enterTrigger("Ground", "PassMarker");
+  EXPECT_EQ(getInt("setcheck"), 0);
+  enterTrigger("Truck0", "PassMarker");
+  EXPECT_EQ(getInt("setcheck"), 1);
+}
+
+TEST_F(PassMarker, RemovesItsWholeObjectThreeTenthsOfASecondLater) {
+  startWithMarker();
+  enterTrigger("Truck0", "PassMarker");
+  runFor(0.15);
+  enterTrigger("Truck0", "PassMarker");
+  runFor(0.1);
+  EXPECT_TRUE(exists("PassMarker"));
+  runFor(0.1);
+  EXPECT_FALSE(exists("PassMarker"));
+  EXPECT_FALSE(exists("Flag"));
+  EXPECT_EQ(getInt("setcheck"), 1);
+  // The second entry's task dies with the object instead of removing it twice.
+  runFor(0.3);
+  EXPECT_FALSE(hasError("Checkpnt"));
+}
+
+// Nothing answers a respawn request in such a level: the truck stays where it is and the
+// failures count on to the third.
+TEST_F(PassMarker, LeavesTheRespawnRequestUnanswered) {
+  startWithMarker();
+  enterTrigger("Truck0", "PassMarker");
+  obj("Truck0").transform().setPosition({3, 1, 3});
+  collide("Truck0", "Water");
+  runFor(0.5);
+  EXPECT_TRUE(manager().checkpoints);
+  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_NEAR(distance(truckAt(), {3, 1, 3}), 0, 1e-3);
+  collide("Truck0", "Water");
+  EXPECT_FALSE(shown("LevelFailText"));
+  collide("Truck0", "Water");
+  EXPECT_TRUE(shown("LevelFailText"));
 }
 
 TEST_F(Checkpoints, CrashSensorLosesTheLevelEvenAfterTheCheckpoint) {

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "game/hud/ui_controller.h"
 #include "game/level/game_manager.h"
 #include "game/level/truck_play.h"
+#include "game/startup/ads_manager.h"
 #include "game/support/game_fixture.h"
+#include "game/support/param_name.h"
 #include "kits/vehicle/truck_controller.h"
+#include "kits/vehicle/vehicle_settings.h"
 
 namespace game_test {
 namespace {
@@ -37,9 +41,32 @@ TEST_F(ContactRules, FirstWaterContactBeforeTheCheckpointLosesTheLevel) {
   runFor(0.9);
   EXPECT_FALSE(shown("Gameover"));
   EXPECT_TRUE(shown("Truck0"));
+  game::AdsManager::Instance(*world).clearRequests();
   runFor(0.15);
   EXPECT_TRUE(shown("Gameover"));
   EXPECT_FALSE(shown("Truck0"));
+  EXPECT_EQ(adRequests(), (std::vector<std::string>{"ShowBannerTop", "ShowBannerRectangle"}));
+  EXPECT_EQ(kits::vehicleSettings(*world).maxCrashSoundVolume, 0);
+}
+
+// Whichever way a failure goes, it leaves the game running at full volume.
+TEST_F(ContactRules, BothBranchesOfTheFailRuleRestoreTimeAndVolume) {
+  startLevel("Mode1", 0);
+  frames(2);
+  passCheckpoint();
+  for (bool respawn : {true, false}) {
+    if (!respawn) {
+      runFor(0.3);  // the respawn clears the request
+      store->setInt("setcheck", 0);
+    }
+    world->setTimeScale(0);
+    audio->setMasterVolume(0.2f);
+    collide("Truck0", "Water");
+    EXPECT_EQ(game::GameManager::Instance->checkpoints, respawn);
+    EXPECT_EQ(shown("LevelFailText"), !respawn);
+    EXPECT_EQ(world->timeScale(), 1) << respawn;
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 1) << respawn;
+  }
 }
 
 struct FailTag {
@@ -73,7 +100,8 @@ TEST_P(FailContacts, AfterTheCheckpointTwoRespawnsThenTheThirdLoses) {
   EXPECT_TRUE(shown("Gameover"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, FailContacts, ::testing::Values(FailTag{"Water"}, FailTag{"Plane"}));
+INSTANTIATE_TEST_SUITE_P(Tags, FailContacts, ::testing::Values(FailTag{"Water"}, FailTag{"Plane"}),
+                         PrintedName{});
 
 TEST_F(ContactRules, PlaneBeforeTheCheckpointLosesLikeWater) {
   startLevel("Mode2", 0);
@@ -120,7 +148,8 @@ TEST_P(FinishUnlock, RaisesOnlyTheHighestUnlockedLevelUpToTheBound) {
 INSTANTIATE_TEST_SUITE_P(Table, FinishUnlock,
                          ::testing::Values(Unlock{"Mode1", 3, 3, 4}, Unlock{"Mode1", 2, 3, 3},
                                            Unlock{"Mode1", 13, 13, 14}, Unlock{"Mode1", 14, 14, 14},
-                                           Unlock{"Mode2", 8, 8, 9}, Unlock{"Mode2", 9, 9, 9}));
+                                           Unlock{"Mode2", 8, 8, 9}, Unlock{"Mode2", 9, 9, 9}),
+                         PrintedName{});
 
 TEST_F(ContactRules, CoinsArePaidTwoSecondsAfterTheFinish) {
   store->setInt("coins", 100);

@@ -9,17 +9,24 @@
 #include "game/hud/ui_controller.h"
 #include "game/level/game_manager.h"
 #include "game/support/game_fixture.h"
+#include "game/support/param_name.h"
+#include "kits/vehicle/truck_controller.h"
 
 namespace game_test {
 namespace {
 
 class LevelSetup : public GameTest {
  protected:
+  // Skipbtn, which starts the mode-1 clock, also brings the engine sound up to 3; the set-up
+  // leaves it at 0 here so the moment shows.
+  void silenceTruck() { component<kits::TruckController>("Truck0").maxEngineSoundVolume = 0; }
   bool clockStarted() {
-    auto v = game::UIController::staticType()
-                 .field("startTimer")
-                 ->get(&component<game::UIController>("HUD"));
-    return v.as<bool>();
+    return component<kits::TruckController>("Truck0").maxEngineSoundVolume == 3;
+  }
+  // The clock as the player sees it moving: one second later it no longer reads 150.
+  bool clockRuns() {
+    runFor(1);
+    return text("TimerText").text() != "150";
   }
 };
 
@@ -49,6 +56,7 @@ TEST_F(LevelSetup, TypewriterShowsTheFirstLetterAtOnceAndStartsTheClockAfterTwoS
   levelOptions.letterDelay = 0.5f;
   startLevel("Mode1", 0);
   frames(1);
+  silenceTruck();
   EXPECT_EQ(text("Levelno").text(), "Level 1");
   EXPECT_EQ(text("InstructionText").text(), "G");
   runFor(0.5);
@@ -57,9 +65,32 @@ TEST_F(LevelSetup, TypewriterShowsTheFirstLetterAtOnceAndStartsTheClockAfterTwoS
   runFor(2.4);
   EXPECT_FALSE(clockStarted());
   EXPECT_TRUE(shown("InstructionPanel"));
+  EXPECT_EQ(text("TimerText").text(), "150");
   runFor(0.2);
   EXPECT_TRUE(clockStarted());
   EXPECT_FALSE(shown("InstructionPanel"));
+  EXPECT_TRUE(clockRuns());
+}
+
+// The pace is one step per 16-bit text unit: an accented letter is one, a character beyond the
+// basic plane two.
+TEST_F(LevelSetup, TypewriterPacesCharactersByTheirSixteenBitUnits) {
+  levelOptions.instructions.assign(15, "");
+  levelOptions.instructions[0] = "\xC3\xA9\xF0\x9F\x9A\x9A!";  // e-acute, a truck, "!": 4 units
+  levelOptions.letterDelay = 0.5f;
+  startLevel("Mode1", 0);
+  frames(1);
+  silenceTruck();
+  EXPECT_EQ(text("InstructionText").text(), "\xC3\xA9");
+  runFor(0.5);
+  EXPECT_EQ(text("InstructionText").text(), "\xC3\xA9\xF0\x9F\x9A\x9A");
+  runFor(1.0);
+  EXPECT_EQ(text("InstructionText").text(), "\xC3\xA9\xF0\x9F\x9A\x9A!");
+  // 4 units x 0.5 s + 2 s: the clock starts at 4 s, not at 3.5 s.
+  runFor(2.4);
+  EXPECT_FALSE(clockStarted());
+  runFor(0.2);
+  EXPECT_TRUE(clockStarted());
 }
 
 TEST_F(LevelSetup, EmptyInstructionStartsTheClockTwoSecondsLater) {
@@ -67,6 +98,7 @@ TEST_F(LevelSetup, EmptyInstructionStartsTheClockTwoSecondsLater) {
   startLevel("Mode1", 5);
   text("InstructionText").setText("left over");
   frames(1);
+  silenceTruck();
   EXPECT_EQ(text("InstructionText").text(), "");
   runFor(1.9);
   EXPECT_FALSE(clockStarted());
@@ -79,11 +111,26 @@ TEST_F(LevelSetup, Mode2HidesTheInstructionAndNeverStartsTheMode1Clock) {
   startLevel("Mode2", 2);
   obj("InstructionPanel").setActive(true);
   frames(1);
+  silenceTruck();
   EXPECT_FALSE(shown("InstructionPanel"));
   EXPECT_EQ(text("Levelno").text(), "Level 3");
   EXPECT_TRUE(shown("Level2"));
   runFor(20);
   EXPECT_FALSE(clockStarted());
+}
+
+TEST_F(LevelSetup, Mode1LevelPastTheInstructionsTypesNothingAndNeverStartsTheClock) {
+  levelOptions.mode1Levels = 17;
+  startLevel("Mode1", 15);
+  text("InstructionText").setText("as authored");
+  frames(1);
+  silenceTruck();
+  EXPECT_EQ(text("Levelno").text(), "Level 16");
+  runFor(20);
+  EXPECT_EQ(text("InstructionText").text(), "as authored");
+  EXPECT_TRUE(shown("InstructionPanel"));
+  EXPECT_FALSE(clockStarted());
+  EXPECT_EQ(text("TimerText").text(), "150");
 }
 
 TEST_F(LevelSetup, UnknownModeActivatesNoLevelButStillTheTruck) {
@@ -125,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Indices, DamagedChoice,
                          ::testing::Values(BadIndex{"Mode1", 15, 0, "index 15"},
                                            BadIndex{"Mode1", -1, 0, "index -1"},
                                            BadIndex{"Mode2", 10, 0, "index 10"},
-                                           BadIndex{"Mode1", 0, 7, "index 7"}));
+                                           BadIndex{"Mode1", 0, 7, "index 7"}),
+                         PrintedName{});
 
 }  // namespace
 }  // namespace game_test

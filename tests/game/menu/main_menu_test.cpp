@@ -8,6 +8,7 @@
 #include "game/menu/main_menu.h"
 #include "game/startup/ads_manager.h"
 #include "game/support/game_fixture.h"
+#include "game/support/param_name.h"
 #include "kits/vehicle/vehicle_settings.h"
 
 namespace game_test {
@@ -62,7 +63,8 @@ TEST_P(LevelButtons, SaveTheLevelAndLoadItsSceneThreeSecondsLater) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LevelButtons,
                          ::testing::Values(LevelButton{false, 2, kMode1Scene, 0},
-                                           LevelButton{true, 0, kMode2Scene, 3}));
+                                           LevelButton{true, 0, kMode2Scene, 3}),
+                         PrintedName{});
 
 TEST_F(Menu, ModeButtonOpensItsLevelPageAfterTheLoadingPanel) {
   menu().Mode2Stuntlevel();

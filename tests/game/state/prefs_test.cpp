@@ -6,6 +6,7 @@
 
 #include "engine/store/memory_store.h"
 #include "game/state/prefs.h"
+#include "game/support/param_name.h"
 
 namespace game_test {
 namespace {
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SaturatingAdd,
                                            Sum{INT_MAX - 100, 500, INT_MAX},
                                            Sum{INT_MAX, 1, INT_MAX},
                                            Sum{INT_MIN + 10, -4000, INT_MIN},
-                                           Sum{INT_MIN, INT_MAX, -1}));
+                                           Sum{INT_MIN, INT_MAX, -1}),
+                         PrintedName{});
 
 TEST(Prefs, MissingKeysReadAsTheirDefaults) {
   engine::MemoryStore store;

@@ -121,3 +121,33 @@ INSTANTIATE_TEST_SUITE_P(Presets, TruckDriving, ::testing::Values(0, 3),
                          [](const auto& info) { return info.param == 0 ? "Simulation" : "Stunt"; });
 
 }  // namespace
+
+namespace {
+
+// Water lets the suspension rays through: a truck put on it sinks until its body rests on the
+// surface, where on solid ground it stands on its wheels.
+class TruckOnWater : public vehicle_test::TruckFixture,
+                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TruckOnWater, StandsOnItsWheelsOnlyWhereRaysStop) {
+  auto& pool = world.createObject("Pool");
+  pool.transform().setPosition({0, 0.5f, 0});
+  auto& box = pool.addComponent<engine::BoxCollider>();
+  box.size = {30, 1, 30};
+  box.raycastTarget = GetParam();
+  box.shapeChanged();
+  auto& t = truck("Truck", {0, 1.4f, 0});
+  run(3);
+  float standing = t.transform().position().y;
+  if (GetParam())
+    EXPECT_GT(standing, 0.8f) << "on solid ground it stands on its wheels";
+  else
+    EXPECT_LT(standing, 0.6f) << "on water it sinks in until the cab rests on the surface";
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, TruckOnWater, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "solid" : "water");
+                         });
+
+}  // namespace
