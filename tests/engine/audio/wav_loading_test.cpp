@@ -141,7 +141,9 @@ TEST(WavBytes, EveryCutOfAGoodFileIsReadOrRefusedNeverOverrun) {
     std::string error;
     auto clip = engine::AudioClip::parseWav("cut", cut, error);
     EXPECT_TRUE(clip || !error.empty()) << n;
-    if (clip) EXPECT_LE(clip->samples().size(), 3u) << n;
+    if (clip) {
+      EXPECT_LE(clip->samples().size(), 3u) << n;
+    }
   }
 }
 

@@ -1,11 +1,16 @@
 // Camera picking math: rays through pixels and world points back to pixels, without a window.
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
 
 namespace {
@@ -117,6 +122,34 @@ TEST_F(CameraRayTest, MainIsTheFirstEnabledCameraOnAnActiveObject) {
   EXPECT_EQ(engine::Camera::main(world), other);
   second.setActive(false);
   EXPECT_EQ(engine::Camera::main(world), nullptr);
+}
+
+// What a tap on the screen picks: the nearest collider along the camera's ray, however far.
+TEST_F(CameraRayTest, ATapPicksTheNearestColliderThroughThatPixelAtAnyDistance) {
+  auto& physics = world.addService(std::make_unique<engine::PhysicsWorld>());
+  auto box = [&](const char* name, Vec3 at, float size) {
+    auto& o = world.createObject(name);
+    o.transform().setPosition(at);
+    o.transform().setLocalScale({size, size, size});
+    o.addComponent<engine::BoxCollider>();
+    return &o;
+  };
+  engine::GameObject* nearBox = box("Near", {3, 0, 10}, 1);
+  box("Behind", {6, 0, 20}, 1);
+  engine::GameObject* farBox = box("Far", {-300, 0, 5000}, 400);
+
+  auto pick = [&](Vec3 target) -> engine::GameObject* {
+    Vec3 px = camera->worldToScreenPoint(target, screen);
+    engine::Ray ray = camera->screenPointToRay({px.x, px.y}, screen);
+    engine::RaycastHit hit;
+    if (!physics.raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(), hit))
+      return nullptr;
+    return hit.gameObject;
+  };
+  EXPECT_EQ(pick({3, 0, 10}), nearBox);
+  EXPECT_EQ(pick({6, 0, 20}), nearBox) << "the nearer box stands on the same line";
+  EXPECT_EQ(pick({-300, 0, 5000}), farBox) << "beyond the far clip plane still counts";
+  EXPECT_EQ(pick({0, 50, 10}), nullptr);
 }
 
 }  // namespace
