@@ -51,6 +51,9 @@ void Audio::syncVoices() {
   std::lock_guard lock(mutex_);
   for (const auto& live : tracked_) {
     AudioSource* s = live.get();
+    // Game code may drop the clip of a source it started this frame; the mixer reads every
+    // voice's clip without looking.
+    if (!s->clip) continue;
     auto it = std::find_if(voices_.begin(), voices_.end(),
                            [s](const Voice& v) { return v.playId == s->playId_; });
     Voice v = it != voices_.end() ? std::move(*it) : Voice{s->playId_, s->clip};

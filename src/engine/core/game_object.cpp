@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/lifecycle.h"
@@ -11,8 +12,8 @@ namespace engine {
 GameObject::GameObject(World& world, Scene* scene, std::string name)
     : world_(world), scene_(scene), name_(std::move(name)), transform_(*this) {}
 
-// A scene that fails half-way through building is dropped without ever being installed; its
-// components must not stay behind in the world's per-frame list.
+// The one place components leave the world's per-frame list when their object goes, whether it
+// was destroyed or belonged to a scene that failed half-way through building.
 GameObject::~GameObject() {
   for (const auto& c : components_)
     world_.forgetComponent(*c);
@@ -77,18 +78,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   Quat rot = transform_.rotation();
   Vec3 scale = transform_.lossyScale();
 
-  std::unique_ptr<GameObject> self;
-  if (parent_) {
-    auto& siblings = parent_->children_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it)
-      if (it->get() == this) {
-        self = std::move(*it);
-        siblings.erase(it);
-        break;
-      }
-  } else if (scene_) {
-    self = scene_->detach(*this);
-  }
+  std::unique_ptr<GameObject> self = detachFromOwner();
   if (!self) throw std::logic_error("object '" + name_ + "' is not owned by its parent or scene");
 
   parent_ = parent;
@@ -106,6 +96,17 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         {part(scale.x, parentScale.x), part(scale.y, parentScale.y), part(scale.z, parentScale.z)});
   }
   if (scene_ && scene_->installed()) Lifecycle::refresh(*this);
+}
+
+std::unique_ptr<GameObject> GameObject::detachFromOwner() {
+  if (!parent_) return scene_ ? scene_->detach(*this) : nullptr;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
+  if (it == siblings.end()) return nullptr;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  siblings.erase(it);
+  return self;
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {

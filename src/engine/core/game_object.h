@@ -110,6 +110,9 @@ class GameObject : public Trackable {
 
   void attach(std::unique_ptr<Component> component);
   void setSceneRecursive(Scene* scene);
+  // Takes this object out of its parent's children or its scene's roots and hands over the
+  // ownership; null when neither holds it.
+  std::unique_ptr<GameObject> detachFromOwner();
 
   World& world_;
   Scene* scene_;

@@ -118,14 +118,8 @@ void World::installScene(std::unique_ptr<Scene> scene) {
 }
 
 void World::discardScene(std::unique_ptr<Scene> scene) {
-  if (!scene) return;
-  for (GameObject* root : scene->roots())
-    root->visit([this](GameObject& o) {
-      for (auto& c : o.components_) {
-        components_[c->registryIndex_] = nullptr;
-        compactPending_ = true;
-      }
-    });
+  // Nothing in it was ever woken; freeing its objects takes their components out of the
+  // per-frame list.
   scene.reset();
 }
 
@@ -247,22 +241,8 @@ void World::endOfFrame() {
 
 void World::destroyNow(GameObject& object) {
   Lifecycle::teardown(object);
-  object.visit([this](GameObject& o) {
-    for (auto& c : o.components_)
-      forgetComponent(*c);
-  });
-  std::unique_ptr<GameObject> owned;
-  if (GameObject* p = object.parent_) {
-    auto& siblings = p->children_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it)
-      if (it->get() == &object) {
-        owned = std::move(*it);
-        siblings.erase(it);
-        break;
-      }
-  } else if (object.scene_) {
-    owned = object.scene_->detach(object);
-  }
+  // Freeing the object takes its components, and those below it, out of the per-frame list.
+  object.detachFromOwner().reset();
 }
 
 void World::destroyComponentNow(Component& component) {
@@ -284,24 +264,24 @@ void World::reportFailure(const Component* c, std::string_view what, std::string
     log_.errorf("{} failed: {}", what, message);
 }
 
-void World::sendCollisionEnter(GameObject& object, const Collision& collision) {
+template <class F>
+void World::sendContact(GameObject& object, std::string_view what, F&& deliver) {
   if (!object.activeInHierarchy()) return;
+  // A callback may destroy the object (a scene load) or add components to it.
   Live<GameObject> live(&object);
   for (std::size_t i = 0; i < object.components_.size() && live; ++i) {
     Component* c = object.components_[i].get();
     if (!c->lifecycleEnabled_ || c->destroyRequested_) continue;
-    guard(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision); });
+    guard(c, what, [&] { deliver(*c); });
   }
 }
 
+void World::sendCollisionEnter(GameObject& object, const Collision& collision) {
+  sendContact(object, "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(collision); });
+}
+
 void World::sendTriggerEnter(GameObject& object, Collider& other) {
-  if (!object.activeInHierarchy()) return;
-  Live<GameObject> live(&object);
-  for (std::size_t i = 0; i < object.components_.size() && live; ++i) {
-    Component* c = object.components_[i].get();
-    if (!c->lifecycleEnabled_ || c->destroyRequested_) continue;
-    guard(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
-  }
+  sendContact(object, "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(other); });
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -49,21 +50,18 @@ class World {
   template <class S>
   S* service() const {
     auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.ptr);
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
+  // A second service of a type replaces the first, frame hooks included.
   template <class S>
   S& addService(std::unique_ptr<S> s) {
     S& ref = *s;
+    dropService<S>();
     auto key = std::type_index(typeid(S));
-    services_[key] = Service{s.get(), std::shared_ptr<void>(std::move(s))};
+    services_[key] = std::shared_ptr<void>(std::move(s));
     serviceOrder_.push_back(key);
     if constexpr (std::is_base_of_v<System, S>) systems_.push_back(&ref);
     return ref;
-  }
-  // A service the world does not own.
-  template <class S>
-  void setService(S* s) {
-    services_[std::type_index(typeid(S))] = Service{s, nullptr};
   }
 
   // Objects.
@@ -152,10 +150,16 @@ class World {
   friend class Component;
   friend class Lifecycle;
 
-  struct Service {
-    void* ptr;
-    std::shared_ptr<void> owned;
-  };
+  // Frees the service of that type, if any, and takes it out of the frame hooks.
+  template <class S>
+  void dropService() {
+    auto old = services_.find(std::type_index(typeid(S)));
+    if (old == services_.end()) return;
+    if constexpr (std::is_base_of_v<System, S>)
+      std::erase(systems_, static_cast<System*>(static_cast<S*>(old->second.get())));
+    std::erase(serviceOrder_, old->first);
+    services_.erase(old);
+  }
 
   void registerComponent(Component& c);
   // Takes a component out of the per-frame list; safe to call more than once.
@@ -167,10 +171,14 @@ class World {
   void destroyNow(GameObject& object);
   void destroyComponentNow(Component& component);
   void unloadScene(Scene& scene);
+  // Hands a contact to each enabled component of an active object, each under the guard.
+  template <class F>
+  void sendContact(GameObject& object, std::string_view what, F&& deliver);
 
   Log& log_;
   TypeRegistry types_;
-  std::map<std::type_index, Service> services_;
+  // Type-erased owners: each frees its service as the type it was added as.
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::type_index> serviceOrder_;
   std::vector<System*> systems_;
 

@@ -44,10 +44,6 @@ bool safeRelativePath(const std::string& path) {
   return true;
 }
 
-const char* jsonTypeName(const json& v) {
-  return v.type_name();
-}
-
 }  // namespace
 
 std::string SceneError::text() const {
@@ -81,12 +77,26 @@ void SceneBuilder::buildFile(const std::string& file) {
   if (includeStack_.size() >= kMaxDepth) fail(root, "includes nest too deep");
   auto doc = readFile(file, root);
   if (!doc->is_object()) fail(root, "a scene file must hold an object");
-  for (const auto& [key, value] : doc->items())
-    if (key != "name" && key != "objects") fail(Source{file, at("", key)}, "unknown key");
+  checkFileKeys(*doc, file);
   if (!doc->contains("objects")) fail(root, "missing \"objects\"");
   includeStack_.push_back(file);
   buildObjects((*doc)["objects"], doc, nullptr, Source{file, "/objects"}, 0);
   includeStack_.pop_back();
+}
+
+void SceneBuilder::checkFileKeys(const json& doc, const std::string& file) const {
+  for (const auto& [key, value] : doc.items())
+    if (key != "name" && key != "objects") fail(Source{file, at("", key)}, "unknown key");
+}
+
+std::vector<float> SceneBuilder::numbersOf(const json& list, const Source& where) const {
+  std::vector<float> out;
+  out.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].is_number()) fail(Source{where.file, at(where.pointer, i)}, "expected a number");
+    out.push_back(list[i].get<float>());
+  }
+  return out;
 }
 
 void SceneBuilder::buildObjects(const json& list, const std::shared_ptr<json>& doc,
@@ -108,8 +118,7 @@ void SceneBuilder::buildObjects(const json& list, const std::shared_ptr<json>& d
       Source incRoot{file, ""};
       if (!inc->is_object() || !inc->contains("objects"))
         fail(incRoot, "an included file must hold {\"objects\": [...]}");
-      for (const auto& [key, value] : inc->items())
-        if (key != "name" && key != "objects") fail(Source{file, at("", key)}, "unknown key");
+      checkFileKeys(*inc, file);
       includeStack_.push_back(file);
       buildObjects((*inc)["objects"], inc, parent, Source{file, "/objects"}, depth + 1);
       includeStack_.pop_back();
@@ -163,12 +172,7 @@ void SceneBuilder::applyPlacement(GameObject& o, const json& obj, const Source& 
     if (!v.is_array() || v.size() < minN || v.size() > maxN)
       fail(s, minN == maxN ? "expected a list of " + std::to_string(minN) + " numbers"
                            : "expected 3 Euler angles or 4 quaternion numbers");
-    std::vector<float> out;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number()) fail(Source{s.file, at(s.pointer, i)}, "expected a number");
-      out.push_back(v[i].get<float>());
-    }
-    return out;
+    return numbersOf(v, s);
   };
   if (obj.contains("position")) {
     auto p = vec("position", 3, 3);
@@ -244,78 +248,30 @@ void SceneBuilder::resolveFields() {
 }
 
 FieldValue SceneBuilder::convert(const FieldType& type, const json& v, const Source& where) {
-  auto numbers = [&](std::size_t minN, std::size_t maxN) {
-    if (!v.is_array() || v.size() < minN || v.size() > maxN)
-      fail(where, "expected " + type.describe());
-    std::vector<float> out;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number()) fail(Source{where.file, at(where.pointer, i)}, "expected a number");
-      out.push_back(v[i].get<float>());
-    }
-    return out;
-  };
-  auto reference = [&]() -> const std::string* {
-    if (v.is_null()) return nullptr;
-    if (!v.is_object() || v.size() != 1 || !v.contains("ref") || !v["ref"].is_string())
-      fail(where, "expected " + type.describe() + " or null");
-    return v["ref"].get_ptr<const std::string*>();
-  };
   switch (type.kind) {
     case FieldKind::Int:
       if (!v.is_number_integer())
-        fail(where, "expected an integer, got " + std::string(jsonTypeName(v)));
+        fail(where, "expected an integer, got " + std::string(v.type_name()));
       return FieldValue(v.get<int64_t>());
     case FieldKind::Float:
-      if (!v.is_number()) fail(where, "expected a number, got " + std::string(jsonTypeName(v)));
+      if (!v.is_number()) fail(where, "expected a number, got " + std::string(v.type_name()));
       return FieldValue(v.get<double>());
     case FieldKind::Bool:
-      if (!v.is_boolean())
-        fail(where, "expected true or false, got " + std::string(jsonTypeName(v)));
+      if (!v.is_boolean()) fail(where, "expected true or false, got " + std::string(v.type_name()));
       return FieldValue(v.get<bool>());
     case FieldKind::String:
-      if (!v.is_string()) fail(where, "expected a string, got " + std::string(jsonTypeName(v)));
+      if (!v.is_string()) fail(where, "expected a string, got " + std::string(v.type_name()));
       return FieldValue(v.get<std::string>());
-    case FieldKind::Vec2: {
-      auto n = numbers(2, 2);
-      return FieldValue(Vec2{n[0], n[1]});
-    }
-    case FieldKind::Vec3: {
-      auto n = numbers(3, 3);
-      return FieldValue(Vec3{n[0], n[1], n[2]});
-    }
-    case FieldKind::Quat: {
-      auto n = numbers(3, 4);
-      return FieldValue(n.size() == 3 ? Quat::euler({n[0], n[1], n[2]})
-                                      : Quat{n[0], n[1], n[2], n[3]});
-    }
-    case FieldKind::Color: {
-      auto n = numbers(3, 4);
-      return FieldValue(Color{n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f});
-    }
-    case FieldKind::Object: {
-      const std::string* id = reference();
-      if (!id) return FieldValue(std::monostate{});
-      auto it = objectIds_.find(*id);
-      if (it == objectIds_.end()) fail(where, "no object with id '" + *id + "'");
-      return FieldValue(it->second);
-    }
-    case FieldKind::Component: {
-      const std::string* id = reference();
-      if (!id) return FieldValue(std::monostate{});
-      if (auto c = componentIds_.find(*id); c != componentIds_.end()) return FieldValue(c->second);
-      auto it = objectIds_.find(*id);
-      if (it == objectIds_.end()) fail(where, "no object or component with id '" + *id + "'");
-      return FieldValue(it->second);
-    }
-    case FieldKind::Clip: {
-      if (v.is_null()) return FieldValue(std::monostate{});
-      if (!v.is_string()) fail(where, "expected an audio clip path");
-      if (!options_.loadClip) fail(where, "audio clips cannot be loaded here");
-      std::string error;
-      auto clip = options_.loadClip(v.get<std::string>(), error);
-      if (!clip) fail(where, error.empty() ? "cannot load the clip" : error);
-      return FieldValue(clip);
-    }
+    case FieldKind::Vec2:
+    case FieldKind::Vec3:
+    case FieldKind::Quat:
+    case FieldKind::Color:
+      return convertNumbers(type, v, where);
+    case FieldKind::Object:
+    case FieldKind::Component:
+      return convertReference(type, v, where);
+    case FieldKind::Clip:
+      return convertClip(v, where);
     case FieldKind::List: {
       if (!v.is_array()) fail(where, "expected " + type.describe());
       FieldList list;
@@ -325,6 +281,54 @@ FieldValue SceneBuilder::convert(const FieldType& type, const json& v, const Sou
     }
   }
   fail(where, "unsupported field type");
+}
+
+FieldValue SceneBuilder::convertNumbers(const FieldType& type, const json& v,
+                                        const Source& where) const {
+  auto numbers = [&](std::size_t minN, std::size_t maxN) {
+    if (!v.is_array() || v.size() < minN || v.size() > maxN)
+      fail(where, "expected " + type.describe());
+    return numbersOf(v, where);
+  };
+  if (type.kind == FieldKind::Vec2) {
+    auto n = numbers(2, 2);
+    return FieldValue(Vec2{n[0], n[1]});
+  }
+  if (type.kind == FieldKind::Vec3) {
+    auto n = numbers(3, 3);
+    return FieldValue(Vec3{n[0], n[1], n[2]});
+  }
+  auto n = numbers(3, 4);
+  if (type.kind == FieldKind::Quat)
+    return FieldValue(n.size() == 3 ? Quat::euler({n[0], n[1], n[2]})
+                                    : Quat{n[0], n[1], n[2], n[3]});
+  return FieldValue(Color{n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f});
+}
+
+FieldValue SceneBuilder::convertReference(const FieldType& type, const json& v,
+                                          const Source& where) const {
+  if (v.is_null()) return FieldValue(std::monostate{});
+  if (!v.is_object() || v.size() != 1 || !v.contains("ref") || !v["ref"].is_string())
+    fail(where, "expected " + type.describe() + " or null");
+  const std::string& id = v["ref"].get_ref<const std::string&>();
+  // A component field may name the component itself or an object that carries one.
+  if (type.kind == FieldKind::Component)
+    if (auto c = componentIds_.find(id); c != componentIds_.end()) return FieldValue(c->second);
+  auto it = objectIds_.find(id);
+  if (it == objectIds_.end())
+    fail(where, type.kind == FieldKind::Component ? "no object or component with id '" + id + "'"
+                                                  : "no object with id '" + id + "'");
+  return FieldValue(it->second);
+}
+
+FieldValue SceneBuilder::convertClip(const json& v, const Source& where) const {
+  if (v.is_null()) return FieldValue(std::monostate{});
+  if (!v.is_string()) fail(where, "expected an audio clip path");
+  if (!options_.loadClip) fail(where, "audio clips cannot be loaded here");
+  std::string error;
+  auto clip = options_.loadClip(v.get<std::string>(), error);
+  if (!clip) fail(where, error.empty() ? "cannot load the clip" : error);
+  return FieldValue(clip);
 }
 
 }  // namespace engine

@@ -45,6 +45,10 @@ class SceneBuilder {
   };
 
   std::shared_ptr<nlohmann::json> readFile(const std::string& file, const Source& from);
+  // A scene or included file holds "name" and "objects" and nothing else.
+  void checkFileKeys(const nlohmann::json& doc, const std::string& file) const;
+  // The numbers of a JSON list, each checked.
+  std::vector<float> numbersOf(const nlohmann::json& list, const Source& where) const;
   void buildObjects(const nlohmann::json& list, const std::shared_ptr<nlohmann::json>& doc,
                     GameObject* parent, const Source& where, int depth);
   void buildObject(const nlohmann::json& obj, const std::shared_ptr<nlohmann::json>& doc,
@@ -55,6 +59,13 @@ class SceneBuilder {
   void registerId(const nlohmann::json& holder, const Source& where, GameObject* object,
                   Component* component);
   FieldValue convert(const FieldType& type, const nlohmann::json& value, const Source& where);
+  // Vec2, Vec3, Quat (3 Euler angles or 4 numbers) and Color (3 or 4 numbers).
+  FieldValue convertNumbers(const FieldType& type, const nlohmann::json& value,
+                            const Source& where) const;
+  // {"ref": id} or null, for an object or component field.
+  FieldValue convertReference(const FieldType& type, const nlohmann::json& value,
+                              const Source& where) const;
+  FieldValue convertClip(const nlohmann::json& value, const Source& where) const;
   [[noreturn]] void fail(const Source& where, const std::string& problem) const;
 
   World& world_;

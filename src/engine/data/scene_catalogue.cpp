@@ -31,17 +31,20 @@ bool SceneCatalogue::load(std::string& error) {
     error = file + ": (document): expected {\"scenes\": [...]}";
     return false;
   }
-  entries_.clear();
+  // Built aside, so that a bad entry half-way down never leaves a catalogue cut short.
+  std::vector<Entry> entries;
   const json& list = doc["scenes"];
   for (std::size_t i = 0; i < list.size(); ++i) {
     const json& e = list[i];
     std::string where = file + ": /scenes/" + std::to_string(i);
-    if (!e.is_object() || !e.contains("file") || !e["file"].is_string()) {
+    if (!e.is_object() || !e.contains("file") || !e["file"].is_string() ||
+        (e.contains("name") && !e["name"].is_string())) {
       error = where + ": expected {\"name\": ..., \"file\": ...}";
       return false;
     }
-    entries_.push_back(Entry{e.value("name", std::string()), e["file"].get<std::string>()});
+    entries.push_back(Entry{e.value("name", std::string()), e["file"].get<std::string>()});
   }
+  entries_ = std::move(entries);
   return true;
 }
 

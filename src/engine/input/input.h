@@ -51,7 +51,6 @@ class Input {
   void setScreenSize(Vec2 pixels);
 
  private:
-  static constexpr int kKeyCount = static_cast<int>(Key::F12) + 1;
   static constexpr int kAxisCount = 3;
 
   Touch* findTouchMutable(int fingerId);

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(Key::F12) + 1;
-
 // Indexed by Key; the order must follow the enum.
 // clang-format off
 constexpr std::array<const char*, kKeyCount> kNames = {

@@ -18,6 +18,9 @@ enum class Key {
 };
 // clang-format on
 
+// Keys are numbered 0 (Unknown) up to F12, so this many fit an array indexed by Key.
+inline constexpr int kKeyCount = static_cast<int>(Key::F12) + 1;
+
 // Accepts the names scene files and scenario scripts use: "Space", "H" or "h", "Up", "LeftShift"
 // (or plain "Shift"), "F11", "Escape", "Return" or "Enter", and digits such as "1".
 std::optional<Key> keyFromName(std::string_view name);

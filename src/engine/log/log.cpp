@@ -1,5 +1,7 @@
 #include "engine/log/log.h"
 
+#include <vector>
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -18,14 +20,10 @@ Log::~Log() = default;
 
 void Log::setStderr(bool on) {
   std::lock_guard lock(mutex_);
-  toStderr_ = on;
   auto& sinks = logger_->sinks();
-  sinks.erase(std::remove_if(sinks.begin(), sinks.end(),
-                             [](const spdlog::sink_ptr& s) {
-                               return dynamic_cast<spdlog::sinks::stderr_sink_mt*>(s.get()) !=
-                                      nullptr;
-                             }),
-              sinks.end());
+  std::erase_if(sinks, [](const spdlog::sink_ptr& s) {
+    return dynamic_cast<spdlog::sinks::stderr_sink_mt*>(s.get()) != nullptr;
+  });
   if (on) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
 }
 

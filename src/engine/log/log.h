@@ -66,7 +66,6 @@ class Log {
   std::deque<LogLine> ring_;
   std::size_t total_ = 0;
   std::shared_ptr<spdlog::logger> logger_;
-  bool toStderr_ = true;
 };
 
 }  // namespace engine

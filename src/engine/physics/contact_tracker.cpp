@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_body.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 // Bullet keeps points a little apart in its manifolds; only these count as touching.
 constexpr float kTouching = 0.01f;
-
-Vec3 fromBt(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 
 using SentKey = std::tuple<const GameObject*, const Collider*, bool>;
 

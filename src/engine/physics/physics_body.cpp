@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -13,15 +14,6 @@ namespace engine {
 
 namespace {
 
-btVector3 toBt(Vec3 v) {
-  return {v.x, v.y, v.z};
-}
-Vec3 fromBt(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
-Quat fromBt(const btQuaternion& q) {
-  return {q.x(), q.y(), q.z(), q.w()};
-}
 btTransform pose(Vec3 p, Quat r) {
   Quat n = r.normalized();
   return btTransform(btQuaternion(n.x, n.y, n.z, n.w), toBt(p));
@@ -45,10 +37,7 @@ PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, Rigidbody& body)
   object_ = std::make_unique<btRigidBody>(info);
   object_->setUserPointer(this);
   body.native_ = rigid();
-  Transform& t = body.transform();
-  placeAt(t.position(), t.rotation());
-  lastPosition_ = t.position();
-  lastRotation_ = t.rotation();
+  moveTo(body.transform().position(), body.transform().rotation());
 }
 
 PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, Collider& collider, Rigidbody* owner)
@@ -68,10 +57,7 @@ PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, Collider& collider, Rig
     object_ = std::make_unique<btRigidBody>(info);
   }
   object_->setUserPointer(this);
-  Transform& t = collider.transform();
-  placeAt(t.position(), t.rotation());
-  lastPosition_ = t.position();
-  lastRotation_ = t.rotation();
+  moveTo(collider.transform().position(), collider.transform().rotation());
   buildShape();
   addToWorld();
 }
@@ -118,9 +104,6 @@ void PhysicsBody::setColliders(std::vector<Collider*> colliders) {
 void PhysicsBody::rebuild() {
   removeFromWorld();
   if (!single_) kind_ = rigidbody_->isKinematic ? Kind::Kinematic : Kind::Dynamic;
-  // The old shapes go only after the object has let go of them.
-  auto oldCompound = std::move(compound_);
-  auto oldShapes = std::move(childShapes_);
   buildShape();
   if (single_)
     addToWorld();
@@ -129,6 +112,9 @@ void PhysicsBody::rebuild() {
 }
 
 void PhysicsBody::buildShape() {
+  // The old shapes go only after the object has let go of them, at the end of this function.
+  auto oldCompound = std::move(compound_);
+  auto oldShapes = std::move(childShapes_);
   childColliders_.clear();
   childShapes_.clear();
   compound_ = std::make_unique<btCompoundShape>();
@@ -155,28 +141,22 @@ void PhysicsBody::addShapeOf(Collider& c, Vec3 origin, Quat rotation) {
 
 void PhysicsBody::applySettings() {
   if (single_) return;
-  const Rigidbody& rb = *rigidbody_;
-  Settings wanted{rb.mass, rb.drag, rb.angularDrag, rb.isKinematic, rb.useGravity, rb.centerOfMass};
-  const Settings& a = applied_;
-  if (wanted.mass == a.mass && wanted.drag == a.drag && wanted.angularDrag == a.angularDrag &&
-      wanted.kinematic == a.kinematic && wanted.gravity == a.gravity &&
-      wanted.centerOfMass == a.centerOfMass)
-    return;
-  bool reshape = wanted.kinematic != a.kinematic || !(wanted.centerOfMass == a.centerOfMass);
+  Settings wanted = Settings::of(*rigidbody_);
+  if (wanted == applied_) return;
+  bool reshape =
+      wanted.kinematic != applied_.kinematic || wanted.centerOfMass != applied_.centerOfMass;
   removeFromWorld();
   kind_ = wanted.kinematic ? Kind::Kinematic : Kind::Dynamic;
-  if (reshape) {
-    auto oldCompound = std::move(compound_);
-    auto oldShapes = std::move(childShapes_);
-    buildShape();
-  }
+  if (reshape) buildShape();
   configure();
 }
 
+PhysicsBody::Settings PhysicsBody::Settings::of(const Rigidbody& rb) {
+  return {rb.mass, rb.drag, rb.angularDrag, rb.isKinematic, rb.useGravity, rb.centerOfMass};
+}
+
 void PhysicsBody::configure() {
-  const Rigidbody& rb = *rigidbody_;
-  applied_ =
-      Settings{rb.mass, rb.drag, rb.angularDrag, rb.isKinematic, rb.useGravity, rb.centerOfMass};
+  applied_ = Settings::of(*rigidbody_);
   updateMass();
   applyDamping();
   Transform& t = poseObject().transform();
@@ -226,9 +206,13 @@ void PhysicsBody::followObject() {
   Vec3 p = t.position();
   Quat r = t.rotation();
   if (p == lastPosition_ && r == lastRotation_) return;
-  placeAt(p, r);
-  lastPosition_ = p;
-  lastRotation_ = r;
+  moveTo(p, r);
+}
+
+void PhysicsBody::moveTo(Vec3 position, Quat rotation) {
+  placeAt(position, rotation);
+  lastPosition_ = position;
+  lastRotation_ = rotation;
 }
 
 void PhysicsBody::writeBack() {

@@ -74,6 +74,9 @@ class PhysicsBody {
     float mass = 0, drag = -1, angularDrag = -1;
     bool kinematic = false, gravity = true;
     Vec3 centerOfMass;
+
+    static Settings of(const Rigidbody& rb);
+    bool operator==(const Settings&) const = default;
   };
 
   GameObject& poseObject() const;
@@ -84,6 +87,8 @@ class PhysicsBody {
   void updateMass();
   void applyDamping();
   void placeAt(Vec3 position, Quat rotation);
+  // placeAt, remembering the pose as the one the object was last seen at.
+  void moveTo(Vec3 position, Quat rotation);
   void addToWorld();
   void removeFromWorld();
   btRigidBody* rigid() const;

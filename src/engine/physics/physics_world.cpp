@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 // An endless ray still needs an end for Bullet; far beyond any level.
 constexpr float kFarRay = 100000.0f;
-
-btVector3 toBt(Vec3 v) {
-  return {v.x, v.y, v.z};
-}
-Vec3 fromBt(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 
 // Remembers which child of a compound the nearest hit belongs to.
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {

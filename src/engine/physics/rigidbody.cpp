@@ -3,18 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/world.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
-
-namespace {
-btVector3 toBt(Vec3 v) {
-  return {v.x, v.y, v.z};
-}
-Vec3 fromBt(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
-}  // namespace
 
 RIGWAY_DEFINE_COMPONENT(Rigidbody)
 

@@ -121,19 +121,21 @@ void GlRenderer::drawScene(World& world) {
   lit_->set("uLightColor", Color{lc.r * k, lc.g * k, lc.b * k, 1});
   lit_->set("uAmbient", light ? light->ambient : Color{0.35f, 0.38f, 0.42f, 1});
 
-  drawMeshes(world, false);
+  // One walk of the scene serves both passes.
+  std::vector<MeshRenderer*> meshes = world.findAll<MeshRenderer>();
+  drawMeshes(meshes, false);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawMeshes(world, true);
+  drawMeshes(meshes, true);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::drawMeshes(World& world, bool transparent) {
-  for (MeshRenderer* mr : world.findAll<MeshRenderer>()) {
+void GlRenderer::drawMeshes(const std::vector<MeshRenderer*>& meshes, bool transparent) {
+  for (MeshRenderer* mr : meshes) {
     if (!mr->enabled()) continue;
     if ((mr->color.a < 0.999f) != transparent) continue;
     auto shape = mr->shapeKind();

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -38,7 +39,7 @@ class GlRenderer : public Renderer {
  private:
   explicit GlRenderer(Log& log);
   bool init(std::string& error);
-  void drawMeshes(World& world, bool transparent);
+  void drawMeshes(const std::vector<MeshRenderer*>& meshes, bool transparent);
 
   Log& log_;
   std::unique_ptr<GlFrameTarget> target_;

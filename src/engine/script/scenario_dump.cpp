@@ -9,18 +9,6 @@
 namespace engine {
 namespace {
 
-const char* storedTypeName(StoredType t) {
-  switch (t) {
-    case StoredType::Int:
-      return "int";
-    case StoredType::Float:
-      return "float";
-    case StoredType::String:
-      return "string";
-  }
-  return "?";
-}
-
 void printObject(const GameObject& o, int depth, std::ostream& out) {
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name();
   if (o.tag() != "Untagged") out << " tag=" << o.tag();

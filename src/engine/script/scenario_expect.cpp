@@ -34,18 +34,6 @@ std::string inQuotes(const std::string& s) {
   return "\"" + s + "\"";
 }
 
-std::string typeName(StoredType t) {
-  switch (t) {
-    case StoredType::Int:
-      return "int";
-    case StoredType::Float:
-      return "float";
-    case StoredType::String:
-      return "string";
-  }
-  return "?";
-}
-
 std::string joinWords(const std::string& text) {
   std::istringstream in(text);
   std::string word, out;
@@ -114,7 +102,7 @@ ExpectOutcome ScenarioExpect::pref(const Words& e) const {
   if (!store) return {false, out.expected, "no saved-state store"};
   for (const StoredEntry& entry : store->entries()) {
     if (entry.key != e[1]) continue;
-    out.got = entry.value + " (" + typeName(entry.type) + ")";
+    out.got = entry.value + " (" + storedTypeName(entry.type) + ")";
     out.ok = e[2] != "missing" && prefMatches(*store, entry, e[2]);
     return out;
   }

@@ -11,6 +11,19 @@ namespace engine {
 // The numbers are written into the store file; never renumber them.
 enum class StoredType { Int = 0, Float = 1, String = 2 };
 
+// "int", "float" or "string", as listings and scenario messages name the type.
+inline const char* storedTypeName(StoredType type) {
+  switch (type) {
+    case StoredType::Int:
+      return "int";
+    case StoredType::Float:
+      return "float";
+    case StoredType::String:
+      return "string";
+  }
+  return "?";
+}
+
 // One line of a "dump prefs" listing.
 struct StoredEntry {
   std::string key;

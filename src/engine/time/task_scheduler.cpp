@@ -35,7 +35,6 @@ void TaskScheduler::start(World& world, Component& owner, Task task) {
   entry->handle = handle;
   entry->owner = Live<Component>(&owner);
   entry->key = &owner;
-  entry->id = nextId_++;
   Entry& e = *entry;
   tasks_.push_back(std::move(entry));
   if (!resume(world, e)) e.stopped = true;

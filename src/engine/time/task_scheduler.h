@@ -31,7 +31,6 @@ class TaskScheduler {
     Task::Handle handle;
     Live<Component> owner;
     const Component* key;
-    uint64_t id;
     double due = 0;          // for Seconds
     uint64_t waitFrame = 0;  // for NextFrame
     bool running = false;
@@ -44,7 +43,6 @@ class TaskScheduler {
   void sweep();
 
   std::vector<std::unique_ptr<Entry>> tasks_;
-  uint64_t nextId_ = 0;
 };
 
 }  // namespace engine

@@ -18,20 +18,20 @@ void TimedCalls::schedule(Component& target, std::string op, double due) {
   calls_.push_back(Call{Live<Component>(&target), &target, std::move(op), due, nextSeq_++});
 }
 
-void TimedCalls::cancel(const Component& target, const std::string& op) {
-  auto match = [&](const Call& c) { return c.key == &target && c.op == op; };
+template <class Match>
+void TimedCalls::drop(const Match& match) {
   std::erase_if(calls_, match);
   if (running_)
     for (Call& c : *running_)
       if (match(c)) c.target.reset();
 }
 
+void TimedCalls::cancel(const Component& target, const std::string& op) {
+  drop([&](const Call& c) { return c.key == &target && c.op == op; });
+}
+
 void TimedCalls::cancelAll(const Component& target) {
-  auto match = [&](const Call& c) { return c.key == &target; };
-  std::erase_if(calls_, match);
-  if (running_)
-    for (Call& c : *running_)
-      if (match(c)) c.target.reset();
+  drop([&](const Call& c) { return c.key == &target; });
 }
 
 bool TimedCalls::pending(const Component& target, const std::string& op) const {

@@ -33,6 +33,10 @@ class TimedCalls {
     double due;
     uint64_t seq;
   };
+  // Drops the waiting calls that match, and the due ones that have not run yet.
+  template <class Match>
+  void drop(const Match& match);
+
   std::vector<Call> calls_;
   // The due calls being run right now: cancelling reaches them too.
   std::vector<Call>* running_ = nullptr;

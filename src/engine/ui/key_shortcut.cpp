@@ -27,9 +27,8 @@ bool KeyShortcut::buttonReachable(const std::vector<WidgetEntry>& widgets, Vec2 
   return false;  // not on any shown canvas
 }
 
-void KeyShortcut::runAll(World& world, const Input& input, const std::vector<WidgetEntry>& widgets,
-                         Vec2 screen) {
-  std::vector<Live<Button>> due;
+void KeyShortcut::runAll(World& world, const Input& input, Vec2 screen) {
+  std::vector<KeyShortcut*> pressed;
   for (KeyShortcut* s : world.findAll<KeyShortcut>()) {
     if (!s->isActiveAndEnabled()) continue;
     std::optional<Key> k = s->parsedKey();
@@ -38,8 +37,14 @@ void KeyShortcut::runAll(World& world, const Input& input, const std::vector<Wid
       world.log().errorf("key shortcut on '{}': '{}' is not a key name", s->gameObject().name(),
                          s->key);
     }
-    if (k && input.keyDown(*k) && s->buttonReachable(widgets, screen)) due.push_back(s->button);
+    if (k && input.keyDown(*k)) pressed.push_back(s);
   }
+  // Most frames press no shortcut key; only then is the widget list worth laying out.
+  if (pressed.empty()) return;
+  std::vector<WidgetEntry> widgets = collectWidgets(world);
+  std::vector<Live<Button>> due;
+  for (KeyShortcut* s : pressed)
+    if (s->buttonReachable(widgets, screen)) due.push_back(s->button);
   for (Live<Button>& b : due) {
     if (Button* button = b.get()) button->click();
   }

@@ -37,8 +37,7 @@ class KeyShortcut : public Component {
   // Clicks the buttons of every shortcut whose key went down this frame. Which buttons qualify is
   // settled before any is clicked, so a click that opens a panel cannot hand the same key press
   // on to a button of that panel.
-  static void runAll(World& world, const Input& input, const std::vector<WidgetEntry>& widgets,
-                     Vec2 screen);
+  static void runAll(World& world, const Input& input, Vec2 screen);
 
  private:
   bool reportedBadKey_ = false;

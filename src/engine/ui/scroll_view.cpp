@@ -1,18 +1,11 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/unit_interval.h"
 
 namespace engine {
-namespace {
-
-float clamp01(float v) {
-  return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
-}
-
-}  // namespace
 
 RIGWAY_DEFINE_COMPONENT(ScrollView)
 
@@ -38,7 +31,7 @@ Vec2 ScrollView::overflow() const {
 }
 
 void ScrollView::setNormalizedPosition(Vec2 position) {
-  normalized_ = {clamp01(position.x), clamp01(position.y)};
+  normalized_ = {UnitInterval::clamp(position.x), UnitInterval::clamp(position.y)};
   auto* view = gameObject().getComponent<RectTransform>();
   RectTransform* c = content.get();
   if (!view || !c) return;
@@ -59,8 +52,8 @@ Vec2 ScrollView::measureNormalized() const {
   UiRect r = c->canvasRect();
   Vec2 over = overflow();
   Vec2 n = normalized_;
-  if (over.x > 0) n.x = clamp01((v.min.x - r.min.x) / over.x);
-  if (over.y > 0) n.y = clamp01(1 - (r.max.y - v.max.y) / over.y);
+  if (over.x > 0) n.x = UnitInterval::clamp((v.min.x - r.min.x) / over.x);
+  if (over.y > 0) n.y = UnitInterval::clamp(1 - (r.max.y - v.max.y) / over.y);
   return n;
 }
 

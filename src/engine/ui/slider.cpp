@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_binding.h"
+#include "engine/ui/unit_interval.h"
 
 namespace engine {
 
@@ -55,8 +56,7 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::setNormalizedValue(float t) {
-  t = std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
-  setValue(minValue + (maxValue - minValue) * t);
+  setValue(minValue + (maxValue - minValue) * UnitInterval::clamp(t));
 }
 
 void Slider::notify() {

@@ -43,8 +43,8 @@ void UiSystem::onInput(World& world) {
   if (!in) return;
   Vec2 screen = in->screenSize();
   std::erase_if(pointers_, [in](const Pointer& p) { return !in->findTouch(p.fingerId); });
-  KeyShortcut::runAll(world, *in, collectWidgets(world), screen);
-  // Collected again: a shortcut's click may have opened or closed a panel.
+  KeyShortcut::runAll(world, *in, screen);
+  // Collected after the shortcuts: a shortcut's click may have opened or closed a panel.
   auto widgets = collectWidgets(world);
   std::vector<int> finished;
   for (int i = 0; i < in->touchCount(); ++i) {

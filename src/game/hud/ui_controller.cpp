@@ -15,6 +15,7 @@
 #include "game/state/platform_calls.h"
 #include "game/state/prefs.h"
 #include "game/state/scene_refs.h"
+#include "game/state/ui_motion.h"
 
 namespace game {
 
@@ -167,15 +168,6 @@ void UIController::StartMovingTruck() {
 void UIController::StartMovingTruck2() {
   isMoving2 = true;
 }
-
-namespace {
-engine::Vec2 stepToward(engine::Vec2 from, engine::Vec2 to, float maxStep) {
-  engine::Vec2 way = to - from;
-  float length = way.length();
-  if (length <= maxStep || length == 0) return to;
-  return from + way * (maxStep / length);
-}
-}  // namespace
 
 void UIController::MoveTruck() {
   if (truckImage)

@@ -7,6 +7,7 @@
 #include "game/state/platform_calls.h"
 #include "game/state/prefs.h"
 #include "game/state/scene_refs.h"
+#include "game/state/ui_motion.h"
 
 namespace game {
 
@@ -49,12 +50,9 @@ void MainMenu::Update() {
 
 // A step per frame, whatever the frame time: at the default speed the image arrives at once.
 void MainMenu::MoveTruck() {
-  if (!truckImage) return;
-  engine::Vec2 at = truckImage->anchoredPosition();
-  engine::Vec2 way = kTruckEnd - at;
-  float step = truckSpeed * 4;
-  float length = way.length();
-  truckImage->setAnchoredPosition(length <= step ? kTruckEnd : at + way * (step / length));
+  if (truckImage)
+    truckImage->setAnchoredPosition(
+        stepToward(truckImage->anchoredPosition(), kTruckEnd, truckSpeed * 4));
 }
 
 void MainMenu::StartMovingTruck() {

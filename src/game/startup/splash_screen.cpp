@@ -1,13 +1,12 @@
 #include "game/startup/splash_screen.h"
 
-#include <algorithm>
-
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/state/platform_calls.h"
 #include "game/state/scene_refs.h"
+#include "game/state/ui_motion.h"
 
 namespace game {
 
@@ -49,11 +48,8 @@ void SplashScreen::Update() {
 
 void SplashScreen::MoveTruck() {
   if (!truckImage) return;
-  engine::Vec2 at = truckImage->anchoredPosition();
-  engine::Vec2 way = kTruckEnd - at;
   float step = kTruckSpeed * static_cast<float>(world().deltaTime());
-  float length = way.length();
-  truckImage->setAnchoredPosition(length <= step ? kTruckEnd : at + way * (step / length));
+  truckImage->setAnchoredPosition(stepToward(truckImage->anchoredPosition(), kTruckEnd, step));
 }
 
 engine::Task SplashScreen::StartLoading2() {

@@ -116,9 +116,8 @@ bool TruckController::ensureRig(const DrivingPreset& preset) {
   return true;
 }
 
-DriveControls TruckController::currentControls() const {
+DriveControls TruckController::currentControls(const DrivingPreset& preset) const {
   if (override_) return *override_;
-  const DrivingPreset& preset = *rigPreset_;
   if (autopilot_)
     return DriveControls::toward(transform(), *autopilot_, speed(), preset.maxSteerAngle);
   if (isPlayer) return DriveControls::fromPlayer(world(), speed());
@@ -127,7 +126,7 @@ DriveControls TruckController::currentControls() const {
 
 void TruckController::Update() {
   const DrivingPreset& preset = vehicleSettings(world()).activePreset(world().log());
-  if (ensureRig(preset)) applyControls(currentControls(), preset, float(world().deltaTime()));
+  if (ensureRig(preset)) applyControls(currentControls(preset), preset, float(world().deltaTime()));
   updateWheelObjects();
   updateEngineSound(preset);
 }

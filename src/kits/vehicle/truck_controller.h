@@ -69,13 +69,14 @@ class TruckController : public engine::Component {
 
  private:
   bool ensureRig(const DrivingPreset& preset);
-  DriveControls currentControls() const;
+  DriveControls currentControls(const DrivingPreset& preset) const;
   void applyControls(const DriveControls& c, const DrivingPreset& preset, float dt);
   void updateWheelObjects();
   void updateEngineSound(const DrivingPreset& preset);
   static void showAll(const std::vector<engine::Live<engine::GameObject>>& objects, bool on);
 
   std::unique_ptr<VehicleRig> rig_;
+  // Which preset the rig was tuned with; only compared, never read (the presets may move).
   const DrivingPreset* rigPreset_ = nullptr;
   std::optional<DriveControls> override_;
   std::optional<engine::Vec3> autopilot_;

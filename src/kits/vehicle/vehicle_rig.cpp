@@ -6,16 +6,13 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace kits {
 
 namespace {
-
-btVector3 toBt(engine::Vec3 v) {
-  return {v.x, v.y, v.z};
-}
 
 // The suspension rays see every solid surface except the truck itself, any trigger and any
 // collider that lets rays through (water).
@@ -126,7 +123,7 @@ VehicleRig::VehicleRig(engine::PhysicsWorld& physics, engine::Rigidbody& chassis
   engine::Vec3 com = chassis.centerOfMass;
   for (std::size_t i = 0; i < layout.positions.size(); ++i) {
     engine::Vec3 hardPoint = layout.positions[i] - com + engine::Vec3{0, layout.suspensionRest, 0};
-    vehicle_->addWheel(toBt(hardPoint), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+    vehicle_->addWheel(engine::toBt(hardPoint), btVector3(0, -1, 0), btVector3(-1, 0, 0),
                        layout.suspensionRest, layout.radius, tuning, i < 2);
   }
   applyPreset(preset);

@@ -29,6 +29,22 @@ class PlaysInUpdate : public engine::Component {
 };
 RIGWAY_DEFINE_COMPONENT(PlaysInUpdate)
 
+// Starts its source and takes the clip away again within the same Update.
+class PlaysThenDropsTheClip : public engine::Component {
+  RIGWAY_COMPONENT(PlaysThenDropsTheClip)
+ public:
+  static void describe(engine::TypeBuilder<PlaysThenDropsTheClip>&) {}
+  void Update() override {
+    if (!source || done) return;
+    source->play();
+    source->clip.reset();
+    done = true;
+  }
+  AudioSource* source = nullptr;
+  bool done = false;
+};
+RIGWAY_DEFINE_COMPONENT(PlaysThenDropsTheClip)
+
 constexpr double kFrame = 0.125;
 
 class AudioSourceTest : public ::testing::Test {
@@ -196,3 +212,14 @@ TEST_F(AudioSourceTest, AStoppedSourceFallsSilentInTheMix) {
 }
 
 }  // namespace
+
+TEST_F(AudioSourceTest, AClipDroppedInTheFrameItStartedMixesAsSilence) {
+  auto& s = source(1.0);
+  world.createObject("player").addComponent<PlaysThenDropsTheClip>().source = &s;
+  world.step(kFrame);
+  std::vector<float> out(16, 1.0f);
+  audio->mix(out.data(), static_cast<int>(out.size()), 100);
+  EXPECT_EQ(out, std::vector<float>(16, 0.0f));
+  world.step(kFrame);
+  EXPECT_FALSE(s.isPlaying());
+}

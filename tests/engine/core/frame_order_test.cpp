@@ -58,6 +58,17 @@ TEST_F(SceneTest, SystemsHearOfSceneChangesAfterTheNewSceneWakes) {
   EXPECT_EQ(takeLine(), "n.Awake n.OnEnable sys.scene");
 }
 
+TEST_F(SceneTest, AServiceAddedAgainTakesTheFirstOnesPlaceInTheFrame) {
+  Journal replaced;
+  world.addService(std::make_unique<Recorder>(replaced));
+  auto& second = world.addService(std::make_unique<Recorder>(journal));
+  EXPECT_EQ(world.service<Recorder>(), &second);
+  take();
+  frames(1, engine::World::kFixedStep);
+  EXPECT_TRUE(replaced.empty());
+  EXPECT_EQ(takeLine(), "| sys.input sys.fixed sys.late sys.render");
+}
+
 struct FixedCase {
   const char* name;
   double dt;

@@ -245,4 +245,14 @@ TEST_F(SceneLoaderTest, CatalogueLoadsByBuildIndexAndCheckAllStopsAtTheFirstBadS
   EXPECT_TRUE(world.find("InA")) << "checking scenes does not disturb the loaded one";
 }
 
+TEST_F(SceneLoaderTest, ACatalogueWithABadEntryIsRefusedWithoutHalfItsScenes) {
+  write("catalogue.json", R"({"scenes": [{"name": "a", "file": "a.json"},
+                                         {"name": 7, "file": "b.json"}]})");
+  engine::SceneCatalogue catalogue(engine::SceneLoadOptions{dir, nullptr});
+  std::string error;
+  EXPECT_FALSE(catalogue.load(error));
+  EXPECT_NE(error.find("/scenes/1"), std::string::npos) << error;
+  EXPECT_EQ(catalogue.sceneCount(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,1 @@
+"""The pieces of tools/make_scenes.py, one part of the scenes per module."""

@@ -1,0 +1,230 @@
+"""The level HUD: panels, buttons and the on-screen driving controls of each scheme."""
+
+from .blocks import (
+    button, canvas, comp, group, image, loading_panel, obj, panel, rect, ref, rgb, slider, text)
+
+
+HUD = {
+    "uic": "uic", "gameover": "hud-gameover", "complete": "hud-complete",
+    "comtext": "hud-comtext", "failtext": "hud-failtext", "pause": "hud-pause",
+    "loading": "hud-loading", "bar": "hud-bar", "truck": "hud-truckimage",
+    "music": "hud-music-slider", "drive": "hud-drivebtn", "timer": "hud-timer",
+    "levelno": "hud-levelno", "instr_panel": "hud-instruction-panel",
+    "instr_text": "hud-instruction-text", "cutscene": "hud-cutscene",
+    "countdown": "hud-countdown", "pause_button": "hud-pause-button",
+    "resume_button": "hud-resume-button",
+}
+DIM = rgb(0, 0, 0, 0.55)
+WINDOW = rgb(0.1, 0.12, 0.17, 0.96)
+RED = rgb(0.85, 0.22, 0.18)
+GREEN = rgb(0.25, 0.8, 0.35)
+
+
+def hud_button(name, pos, label, method, *, size=(480, 100), color=rgb(0.95, 0.62, 0.12),
+               button_id=None):
+    return button(name, pos, size, label, HUD["uic"], "UIController", method, color=color,
+                  button_id=button_id)
+
+
+def caption(name, value, color, id):
+    return text(name, (0, 270), (1400, 150), value, font=110, color=color, id=id, active=False)
+
+
+def top_bar():
+    return group("TopBar", (0, 0), (1920, 1080), [
+        image("ClockBack", (0, 480), (300, 96), rgb(0, 0, 0, 0.5)),
+        text("timerText", (0, 480), (300, 96), "000", font=72, id=HUD["timer"]),
+        text("Levelno", (-700, 480), (440, 90), "Level 1", font=56, align="Left",
+             id=HUD["levelno"]),
+        hud_button("Pause", (870, 470), "II", "Pause", size=(120, 110),
+                   button_id=HUD["pause_button"]),
+    ])
+
+
+def drive_buttons():
+    return group("SelectDrivebtn", (0, 0), (1920, 1080), [
+        hud_button("LowLight", (-850, -170), "LOW", "LowLight", size=(170, 100),
+                   color=rgb(0.9, 0.85, 0.5)),
+        hud_button("HighLight", (-850, -290), "HIGH", "HighLight", size=(170, 100),
+                   color=rgb(1, 1, 0.85)),
+        driving_controls(),
+    ], id=HUD["drive"], active=False)
+
+
+# ---------------------------------------------------------------------------------------------
+# On-screen driving controls: one group per control scheme, the pedals shared by the wheel and
+# tilt schemes. OnScreenControls shows the chosen scheme's groups and feeds the truck.
+
+CONTROL_IDS = {
+    "wheel_group": "hud-ctl-wheel-group", "tilt_group": "hud-ctl-tilt-group",
+    "buttons_group": "hud-ctl-buttons-group", "pedals_group": "hud-ctl-pedals-group",
+    "wheel": "hud-ctl-wheel", "wheel_marker": "hud-ctl-wheel-marker", "tilt": "hud-ctl-tilt",
+    "tilt_marker": "hud-ctl-tilt-marker",
+}
+PEDAL = rgb(0.2, 0.22, 0.26, 0.85)
+CONTROL_LABEL = rgb(0.95, 0.95, 0.95)
+
+
+def with_id(component, id):
+    return dict(component, id=id)
+
+
+def drive_button(name, pos, size, label, action, *, id):
+    return obj(name, [rect(pos, size), comp("Image", {"color": PEDAL}),
+                      comp("DriveButton", {"action": action}, id=id),
+                      comp("Text", {"text": label, "fontSize": 34, "alignment": "Center",
+                                    "color": CONTROL_LABEL})])
+
+
+def steering_wheel_group():
+    c = CONTROL_IDS
+    return group("SteeringWheelControls", (0, 0), (1920, 1080), [
+        obj("SteeringWheel", [rect((-540, -330), (300, 300)),
+                              comp("Image", {"color": rgb(0.12, 0.12, 0.14, 0.8)}),
+                              comp("SteeringWheelControl", {"maxWheelAngle": 180,
+                                                            "returnSpeed": 360,
+                                                            "marker": ref(c["wheel_marker"])},
+                                   id=c["wheel"])], [
+            image("Hub", (0, 0), (110, 110), rgb(0.3, 0.3, 0.34, 0.9)),
+            obj("RimMarker", [with_id(rect((0, 114), (56, 56)), c["wheel_marker"]),
+                              comp("Image", {"color": rgb(0.95, 0.62, 0.12),
+                                             "raycastTarget": False})]),
+        ]),
+    ], id=c["wheel_group"], active=False)
+
+
+def tilt_group():
+    c = CONTROL_IDS
+    return group("TiltControls", (0, 0), (1920, 1080), [
+        obj("TiltGauge", [rect((-540, -420), (420, 44)),
+                          comp("Image", {"color": rgb(0.12, 0.12, 0.14, 0.8),
+                                         "raycastTarget": False}),
+                          comp("TiltSteerControl", {"fullTiltDegrees": 30,
+                                                    "deadZoneDegrees": 3,
+                                                    "marker": ref(c["tilt_marker"])},
+                               id=c["tilt"])], [
+            obj("TiltMarker", [with_id(rect((0, 0), (30, 64)), c["tilt_marker"]),
+                               comp("Image", {"color": rgb(0.95, 0.62, 0.12),
+                                              "raycastTarget": False})]),
+        ]),
+        text("TiltLabel", (-540, -360), (420, 50), "TILT TO STEER", font=32),
+    ], id=c["tilt_group"], active=False)
+
+
+def driving_controls():
+    c = CONTROL_IDS
+    pedals = group("Pedals", (0, 0), (1920, 1080), [
+        drive_button("BrakePedal", (440, -400), (150, 180), "BRAKE", "Brake", id="hud-ctl-brake"),
+        drive_button("GasPedal", (620, -390), (150, 220), "GAS", "Gas", id="hud-ctl-gas"),
+    ], id=c["pedals_group"], active=False)
+    touch = group("TouchButtons", (0, 0), (1920, 1080), [
+        drive_button("LeftButton", (-620, -400), (200, 180), "<", "Left", id="hud-ctl-left"),
+        drive_button("RightButton", (-380, -400), (200, 180), ">", "Right", id="hud-ctl-right"),
+        drive_button("BrakeButton", (440, -400), (170, 180), "BRAKE", "Brake",
+                     id="hud-ctl-tbrake"),
+        drive_button("GasButton", (630, -400), (170, 180), "GAS", "Gas", id="hud-ctl-tgas"),
+    ], id=c["buttons_group"], active=False)
+    buttons = ["hud-ctl-brake", "hud-ctl-gas", "hud-ctl-left", "hud-ctl-right",
+               "hud-ctl-tbrake", "hud-ctl-tgas"]
+    return obj("DrivingControls", [rect((0, 0), (1920, 1080)), comp("OnScreenControls", {
+        "steeringWheelGroup": ref(c["wheel_group"]), "tiltGroup": ref(c["tilt_group"]),
+        "touchButtonsGroup": ref(c["buttons_group"]), "pedalsGroup": ref(c["pedals_group"]),
+        "wheel": ref(c["wheel"]), "tilt": ref(c["tilt"]),
+        "buttons": [ref(b) for b in buttons],
+    })], [steering_wheel_group(), tilt_group(), pedals, touch])
+
+
+def instruction_panel():
+    return panel("InstructionPanel", [
+        text("Heading", (0, 70), (1200, 60), "MISSION", font=40, color=rgb(0.95, 0.7, 0.2)),
+        text("instructionText", (0, -25), (1240, 130), "", font=40, id=HUD["instr_text"]),
+    ], id=HUD["instr_panel"], active=False, color=WINDOW, pos=(0, 280), size=(1300, 230))
+
+
+def cutscene_panel():
+    return panel("Cutscenepanel", [
+        text("countdownText", (0, 0), (900, 420), "3", font=320,
+             color=rgb(1, 0.85, 0.2), id=HUD["countdown"]),
+    ], id=HUD["cutscene"], active=False, color=rgb(0, 0, 0, 0.35))
+
+
+def gameover_panel():
+    return panel("Gameover", [
+        image("Window", (0, -20), (900, 700), WINDOW),
+        text("Title", (0, 240), (860, 120), "GAME OVER", font=96, color=RED),
+        text("Hint", (0, 140), (860, 60), "The load did not make it this time.", font=36),
+        hud_button("Restart", (0, 30), "RESTART", "Restart"),
+        hud_button("MainMenufailed", (0, -90), "MAIN MENU", "MainMenufailed"),
+        hud_button("Skiplevel", (0, -210), "SKIP LEVEL (VIDEO)", "Skiplevel",
+                   color=rgb(0.35, 0.75, 0.95)),
+    ], id=HUD["gameover"], active=False, color=DIM)
+
+
+def complete_panel():
+    return panel("Gamecomplete", [
+        image("Window", (0, -20), (900, 620), WINDOW),
+        text("Title", (0, 200), (860, 120), "LEVEL COMPLETE!", font=90, color=GREEN),
+        text("Reward", (0, 100), (860, 70), "+500 COINS", font=52, color=rgb(1, 0.85, 0.2)),
+        hud_button("Next", (0, -30), "NEXT LEVEL", "Next", color=GREEN),
+        hud_button("MainMenuCom", (0, -150), "MAIN MENU", "MainMenuCom"),
+    ], id=HUD["complete"], active=False, color=DIM)
+
+
+def pause_panel():
+    steer = [("SteeringControl", -310, "WHEEL"), ("TiltControl", 0, "TILT"),
+             ("UIBtnsControl", 310, "BUTTONS")]
+    return panel("Gamepause", [
+        image("Window", (0, 0), (1000, 900), WINDOW),
+        text("Title", (0, 370), (900, 110), "PAUSED", font=90),
+        hud_button("Resume", (0, 250), "RESUME", "Resume", color=GREEN,
+                   button_id=HUD["resume_button"]),
+        hud_button("Restart", (0, 140), "RESTART", "Restart"),
+        hud_button("MainMenufailed", (0, 30), "MAIN MENU", "MainMenufailed"),
+        text("MusicLabel", (0, -70), (600, 50), "MUSIC", font=36),
+        slider("MusicSlider", (0, -130), (600, 50), HUD["uic"], "UIController",
+               "SetMusicVolume", id=HUD["music"]),
+        text("SteeringLabel", (0, -220), (600, 50), "STEERING", font=36),
+    ] + [hud_button(m, (x, -300), label, m, size=(280, 90), color=rgb(0.35, 0.75, 0.95))
+         for m, x, label in steer], id=HUD["pause"], active=False, color=DIM)
+
+
+def key_shortcuts():
+    """Escape pauses, and resumes while the pause panel is up (a controller's Start is Escape).
+    Each fires only while its button is the one a finger would reach, so one press never does
+    both."""
+    return obj("KeyShortcuts", None, [
+        obj("PauseKey", [comp("KeyShortcut", {"key": "Escape",
+                                              "button": ref(HUD["pause_button"])})]),
+        obj("ResumeKey", [comp("KeyShortcut", {"key": "Escape",
+                                               "button": ref(HUD["resume_button"])})]),
+    ])
+
+
+def level_hud():
+    return canvas("HUD", [
+        key_shortcuts(),
+        top_bar(),
+        drive_buttons(),
+        instruction_panel(),
+        caption("LevelFailText", "LEVEL FAILED", RED, HUD["failtext"]),
+        caption("LevelcomText", "LEVEL COMPLETE", GREEN, HUD["comtext"]),
+        cutscene_panel(),
+        gameover_panel(),
+        complete_panel(),
+        pause_panel(),
+        loading_panel((-837, 125), title="Loading...", id_panel=HUD["loading"],
+                      id_bar=HUD["bar"], id_truck=HUD["truck"]),
+    ], sort=0)
+
+
+def ui_controller():
+    h = HUD
+    return obj("UIController", [comp("UIController", {
+        "Gamepause": ref(h["pause"]), "Gameover": ref(h["gameover"]),
+        "Gamecomplete": ref(h["complete"]), "loadingpanel": ref(h["loading"]),
+        "LevelFailText": ref(h["failtext"]), "truckImage": ref(h["truck"]),
+        "MusicSlider": ref(h["music"]), "SelectDrivebtn": ref(h["drive"]),
+        "fillimage": ref(h["bar"]), "timerText": ref(h["timer"]),
+        "Cutscenepanel": ref(h["cutscene"]), "countdownText": ref(h["countdown"]),
+        "countdownDuration": 3.0, "Countdownsound": ref("snd-countdown"),
+    })], id=h["uic"])
