@@ -69,10 +69,11 @@ def level_page(name, title, count, method, id):
 
 def menu_scene():
     mode_page = panel("Modepanel", [
-        text("Title", (0, 300), (1400, 110), "CHOOSE A MODE", font=80),
-        button("Mode1Simulationlevel", (-400, -40), (640, 320), "SIMULATION\n15 levels", "menu",
+        # Below the backdrop's title and tagline, which stay in view behind this page.
+        text("Title", (0, 70), (1400, 100), "CHOOSE A MODE", font=70),
+        button("Mode1Simulationlevel", (-400, -190), (640, 320), "SIMULATION\n15 levels", "menu",
                "MainMenu", "Mode1Simulationlevel", font=60, color=GREEN),
-        button("Mode2Stuntlevel", (400, -40), (640, 320), "STUNT\n10 levels", "menu",
+        button("Mode2Stuntlevel", (400, -190), (640, 320), "STUNT\n10 levels", "menu",
                "MainMenu", "Mode2Stuntlevel", font=60, color=rgb(0.95, 0.45, 0.15)),
     ], id="menu-modes", color=rgb(0, 0, 0, 0))
     ui = canvas("MenuCanvas", [
