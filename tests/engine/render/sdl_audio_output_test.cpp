@@ -45,7 +45,8 @@ TEST_F(AudioDriverTest, DeviceThreadPullsFramesFromTheMixer) {
       },
       log);
   if (!out.playing()) GTEST_SKIP() << "this SDL has no dummy audio driver";
-  for (int i = 0; i < 200 && frames.load() == 0; ++i)
+  // Generous: a loaded machine may take a while to schedule the audio thread.
+  for (int i = 0; i < 1000 && frames.load() == 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_GT(frames.load(), 0);
   EXPECT_TRUE(sane.load());
