@@ -116,7 +116,8 @@ int runWindowed(const Options& options) {
     WindowedSession* s = session.get();
     host.setWindow(
         {[s] { s->keepAlive(); }, [s] { s->present(); },
-         [s](const std::string& file, std::string& err) { return s->screenshot(file, err); }});
+         [s](const std::string& file, std::string& err) { return s->screenshot(file, err); },
+         [s] { return s->closed(); }});
     rc = runScenario(host, options);
   } else if (!runtime->launch(0)) {
     std::cerr << "rigway: the first scene did not load (see the log)\n";

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -28,34 +29,34 @@ class BenchFolder {
   std::filesystem::path path_;
 };
 
-void BM_SqliteStoreSetInt(benchmark::State& state) {
+// A store of its own in a fresh folder, for as long as one benchmark runs.
+struct BenchStore {
   BenchFolder folder;
   engine::Log log;
-  log.setStderr(false);
-  auto store = engine::SqliteStore::open(folder.path() / "prefs.sqlite", log).store;
-  if (!store) {
-    state.SkipWithError("cannot open a store in the temp folder");
-    return;
+  std::unique_ptr<engine::SqliteStore> store;
+  explicit BenchStore(benchmark::State& state) {
+    log.setStderr(false);
+    store = engine::SqliteStore::open(folder.path() / "prefs.sqlite", log).store;
+    if (!store) state.SkipWithError("cannot open a store in the temp folder");
   }
+};
+
+void BM_SqliteStoreSetInt(benchmark::State& state) {
+  BenchStore bench(state);
+  if (!bench.store) return;
   int value = 0;
   // A new value each time: writing the value already held never reaches the disk.
   for (auto _ : state)
-    store->setInt("bench.score", ++value);
+    bench.store->setInt("bench.score", ++value);
 }
 BENCHMARK(BM_SqliteStoreSetInt);
 
 void BM_SqliteStoreGetInt(benchmark::State& state) {
-  BenchFolder folder;
-  engine::Log log;
-  log.setStderr(false);
-  auto store = engine::SqliteStore::open(folder.path() / "prefs.sqlite", log).store;
-  if (!store) {
-    state.SkipWithError("cannot open a store in the temp folder");
-    return;
-  }
-  store->setInt("bench.score", 42);
+  BenchStore bench(state);
+  if (!bench.store) return;
+  bench.store->setInt("bench.score", 42);
   for (auto _ : state)
-    benchmark::DoNotOptimize(store->getInt("bench.score"));
+    benchmark::DoNotOptimize(bench.store->getInt("bench.score"));
 }
 BENCHMARK(BM_SqliteStoreGetInt);
 

@@ -17,6 +17,7 @@ class GameScenarioHost : public engine::ScenarioHost {
     std::function<void()> beforeStep;
     std::function<void()> afterStep;
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    std::function<bool()> closed;
   };
 
   explicit GameScenarioHost(GameRuntime& runtime) : runtime_(runtime) {}
@@ -31,6 +32,7 @@ class GameScenarioHost : public engine::ScenarioHost {
   std::vector<std::string> adCalls() override;
   void clearAdCalls() override;
   bool windowed() const override { return static_cast<bool>(window_.screenshot); }
+  bool closed() const override { return window_.closed && window_.closed(); }
   bool screenshot(const std::string& file, std::string& error) override;
   void stepFrame(double dt) override;
 

@@ -27,6 +27,8 @@ class ScenarioHost {
   virtual void clearAdCalls() = 0;
   virtual bool windowed() const = 0;
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
+  // True once the player has closed the window a scenario plays in: the run stops there.
+  virtual bool closed() const { return false; }
   // One frame: input.beginFrame() has run and the driver's events are fed; now step the world.
   virtual void stepFrame(double dt) = 0;
 };

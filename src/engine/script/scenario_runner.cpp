@@ -123,6 +123,7 @@ void ScenarioRunner::frame() {
     feed_.feed(*input);
   }
   host_.stepFrame(dt_);
+  if (host_.closed()) quit_ = true;
 }
 
 void ScenarioRunner::runFrames(long count) {
@@ -131,7 +132,7 @@ void ScenarioRunner::runFrames(long count) {
 }
 
 void ScenarioRunner::runFor(double seconds) {
-  for (double t = 0; t + kTimeSlack < seconds; t += dt_)
+  for (double t = 0; t + kTimeSlack < seconds && !quit_; t += dt_)
     frame();
 }
 
@@ -155,7 +156,7 @@ std::string ScenarioRunner::waitforCommand(const ScenarioCommand& c) {
     return ScenarioExpect(host_, refs).check(e, logMark_);
   };
   ExpectOutcome r = check();
-  for (double t = 0; !r.ok && t + kTimeSlack < limit; t += dt_) {
+  for (double t = 0; !r.ok && t + kTimeSlack < limit && !quit_; t += dt_) {
     frame();
     r = check();
   }

@@ -105,6 +105,14 @@ TEST_F(RunnerTest, QuitStopsTheRun) {
   EXPECT_EQ(printed(), "scenario: 1 passed, 0 failed\n");
 }
 
+TEST_F(RunnerTest, ClosingTheWindowStopsTheRunWhereItIs) {
+  host.isWindowed = true;
+  host.closeAfterFrame = 5;
+  auto r = run("launch\nwait 10\nframes 10\nexpect scene 7\n");
+  EXPECT_EQ(host.frameCount, 5);
+  EXPECT_EQ(r.failed, 0) << "the checks after the close never ran";
+}
+
 TEST_F(RunnerTest, ScreenshotsGoToAWindowedHostAndAreSkippedHeadless) {
   run("launch\nscreenshot a.png\n");
   EXPECT_TRUE(host.screenshots.empty());

@@ -85,6 +85,7 @@ class FakeHost : public engine::ScenarioHost {
   std::vector<std::string> adCalls() override { return ads; }
   void clearAdCalls() override { ads.clear(); }
   bool windowed() const override { return isWindowed; }
+  bool closed() const override { return closeAfterFrame > 0 && frameCount >= closeAfterFrame; }
   bool screenshot(const std::string& file, std::string& error) override;
   void stepFrame(double dt) override;
 
@@ -98,6 +99,8 @@ class FakeHost : public engine::ScenarioHost {
   bool isWindowed = false;
   bool hasTruck = true;
   int frameCount = 0;
+  // The player closes the window after this many frames (0: never).
+  int closeAfterFrame = 0;
   // Runs inside each frame, before the world steps (an ad request, a log line...).
   std::function<void(int frame)> onFrame;
 
