@@ -13,6 +13,7 @@
 #include "engine/store/store_opener.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_types.h"
+#include "game/settings/outside_pages.h"
 #include "kits/remoteconfig/stand_in_remote_config.h"
 
 namespace game {
@@ -64,6 +65,8 @@ void GameRuntime::addServices() {
   world_->addService(std::make_unique<engine::Audio>());
   world_->addService(std::make_unique<engine::PhysicsWorld>());
   world_->addService(std::make_unique<engine::UiSystem>());
+  world_->addService(std::make_unique<OutsidePages>(
+      OutsidePages::load(options_.assetDir / OutsidePages::kFileName, log_)));
   world_->addService<kits::RemoteConfig>(std::make_unique<kits::StandInRemoteConfig>());
   if (!renderer_) renderer_ = std::make_unique<engine::NullRenderer>();
   world_->addService(std::make_unique<engine::RenderSystem>(std::move(renderer_)));
