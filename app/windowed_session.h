@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/device_tilt.h"
+#include "engine/input/device_tilt.h"
 #include "engine/platform/sdl_audio_output.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_tilt.h"

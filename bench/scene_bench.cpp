@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "engine/core/world.h"
-#include "engine/data/engine_types.h"
 #include "engine/data/scene_loader.h"
 
 namespace {
@@ -32,7 +31,6 @@ void BM_LoadSceneOf2000Objects(benchmark::State& state) {
   engine::Log log;
   log.setStderr(false);
   engine::World world(log);
-  engine::registerEngineTypes(world.types());
   engine::SceneLoader loader(world, engine::SceneLoadOptions{dir, nullptr});
   for (auto _ : state) {
     std::string error;

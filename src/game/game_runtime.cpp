@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clips.h"
-#include "engine/data/engine_types.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
@@ -12,7 +11,6 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/store_opener.h"
 #include "engine/ui/ui_system.h"
-#include "game/game_types.h"
 #include "game/settings/outside_pages.h"
 #include "kits/remoteconfig/stand_in_remote_config.h"
 
@@ -34,8 +32,6 @@ void GameRuntime::setRenderer(std::unique_ptr<engine::Renderer> renderer) {
 }
 
 bool GameRuntime::init(std::string& error) {
-  engine::registerEngineTypes(world_->types());
-  registerGameTypes(world_->types());
   addServices();
   engine::SceneLoadOptions load;
   load.sceneRoot = options_.sceneDir;

@@ -14,7 +14,7 @@ uint64_t nextPlayId = 1;
 
 }  // namespace
 
-RIGWAY_DEFINE_COMPONENT(AudioSource)
+RIGWAY_REGISTER_COMPONENT(AudioSource)
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
   t.field("clip", &AudioSource::clip);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/live.h"
-#include "engine/data/type_info.h"
+#include "engine/core/type_info.h"
 #include "engine/time/task.h"
 
 namespace engine {
@@ -19,8 +19,9 @@ class World;
 class Collider;
 struct Collision;
 
-// Declares the class's type table; pair it with RIGWAY_DEFINE_COMPONENT in the .cpp file and a
-// `static void describe(TypeBuilder<T>&)` that lists fields and operations.
+// Declares the class's type table; pair it with RIGWAY_REGISTER_COMPONENT in the .cpp file (see
+// engine/data/type_builder.h) and a `static void describe(TypeBuilder<T>&)` that lists fields
+// and operations.
 #define RIGWAY_COMPONENT(Type)                          \
  public:                                                \
   static constexpr const char* kTypeName = #Type;       \

@@ -7,6 +7,7 @@
 namespace engine {
 
 World::World(Log& log) : log_(log) {
+  addLinkedTypes(types_);
   persistent_ = std::make_unique<Scene>(*this, Scene::kPersistentIndex, "persistent");
   persistent_->installed_ = true;
 }

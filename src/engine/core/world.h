@@ -15,11 +15,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/system.h"
-#include "engine/data/type_info.h"
+#include "engine/core/task_scheduler.h"
+#include "engine/core/timed_calls.h"
+#include "engine/core/type_info.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
-#include "engine/time/task_scheduler.h"
-#include "engine/time/timed_calls.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_info.h"
 #include "engine/core/world.h"
-#include "engine/data/type_info.h"
 
 namespace engine {
 

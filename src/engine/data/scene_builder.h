@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/field_value.h"
+#include "engine/core/field_value.h"
 #include "engine/data/scene_loader.h"
 
 namespace engine {

@@ -4,7 +4,10 @@
 //     t.classField("Instance", &GameManager::Instance);
 //     t.op("positionset", &GameManager::positionset);
 //   }
-//   RIGWAY_DEFINE_COMPONENT(GameManager)
+//   RIGWAY_REGISTER_COMPONENT(GameManager)
+// RIGWAY_REGISTER_COMPONENT also puts the class on the list every World starts from, so that one
+// line is all a new component needs to be known to scene files, buttons and scenarios. A helper
+// class that only a test uses takes RIGWAY_DEFINE_COMPONENT and is added to its world by hand.
 #pragma once
 
 #include <limits>
@@ -15,7 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/data/type_info.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 
@@ -232,3 +235,8 @@ TypeInfo buildTypeInfo(const char* name) {
     static const ::engine::TypeInfo info = ::engine::buildTypeInfo<Type>(#Type); \
     return info;                                                                 \
   }
+
+#define RIGWAY_REGISTER_COMPONENT(Type)                       \
+  RIGWAY_DEFINE_COMPONENT(Type)                               \
+  [[maybe_unused]] static const bool rigwayRegistered##Type = \
+      ::engine::linkComponentType(&Type::staticType);

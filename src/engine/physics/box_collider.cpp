@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(BoxCollider)
+RIGWAY_REGISTER_COMPONENT(BoxCollider)
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
   describeCollider(t);

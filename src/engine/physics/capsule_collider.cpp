@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(CapsuleCollider)
+RIGWAY_REGISTER_COMPONENT(CapsuleCollider)
 
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
   describeCollider(t);

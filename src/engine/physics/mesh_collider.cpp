@@ -31,7 +31,7 @@ void wedge(Vec3 size, std::vector<Vec3>& points, std::vector<int>& indices) {
 
 }  // namespace
 
-RIGWAY_DEFINE_COMPONENT(MeshCollider)
+RIGWAY_REGISTER_COMPONENT(MeshCollider)
 
 void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
   describeCollider(t);

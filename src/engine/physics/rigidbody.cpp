@@ -8,7 +8,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(Rigidbody)
+RIGWAY_REGISTER_COMPONENT(Rigidbody)
 
 void Rigidbody::describe(TypeBuilder<Rigidbody>& t) {
   t.field("mass", &Rigidbody::mass);

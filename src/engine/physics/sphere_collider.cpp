@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(SphereCollider)
+RIGWAY_REGISTER_COMPONENT(SphereCollider)
 
 void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
   describeCollider(t);

@@ -5,7 +5,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/platform/device_tilt.h"
+#include "engine/input/device_tilt.h"
 #include "engine/platform/window.h"
 
 namespace engine {

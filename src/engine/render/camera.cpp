@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(Camera)
+RIGWAY_REGISTER_COMPONENT(Camera)
 
 void Camera::describe(TypeBuilder<Camera>& t) {
   t.field("fieldOfView", &Camera::fieldOfView);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(ChaseCamera)
+RIGWAY_REGISTER_COMPONENT(ChaseCamera)
 
 void ChaseCamera::describe(TypeBuilder<ChaseCamera>& t) {
   t.field("target", &ChaseCamera::target);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(Light)
+RIGWAY_REGISTER_COMPONENT(Light)
 
 void Light::describe(TypeBuilder<Light>& t) {
   t.field("color", &Light::color);

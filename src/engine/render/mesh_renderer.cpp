@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(MeshRenderer)
+RIGWAY_REGISTER_COMPONENT(MeshRenderer)
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
   t.field("shape", &MeshRenderer::shape);

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/data/field_value.h"
-#include "engine/data/type_info.h"
+#include "engine/core/field_value.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(Button)
+RIGWAY_REGISTER_COMPONENT(Button)
 
 void Button::describe(TypeBuilder<Button>& t) {
   t.field("target", &Button::target);

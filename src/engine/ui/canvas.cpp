@@ -9,7 +9,7 @@ constexpr Vec2 kDefaultReference{1920, 1080};
 
 }  // namespace
 
-RIGWAY_DEFINE_COMPONENT(Canvas)
+RIGWAY_REGISTER_COMPONENT(Canvas)
 
 void Canvas::describe(TypeBuilder<Canvas>& t) {
   t.field("referenceWidth", &Canvas::referenceWidth);

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(Image)
+RIGWAY_REGISTER_COMPONENT(Image)
 
 void Image::describe(TypeBuilder<Image>& t) {
   t.field("color", &Image::color);

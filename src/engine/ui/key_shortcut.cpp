@@ -8,7 +8,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(KeyShortcut)
+RIGWAY_REGISTER_COMPONENT(KeyShortcut)
 
 void KeyShortcut::describe(TypeBuilder<KeyShortcut>& t) {
   t.field("key", &KeyShortcut::key);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(RectTransform)
+RIGWAY_REGISTER_COMPONENT(RectTransform)
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
   t.field("anchorMin", &RectTransform::anchorMin);

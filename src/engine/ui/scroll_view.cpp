@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(ScrollView)
+RIGWAY_REGISTER_COMPONENT(ScrollView)
 
 void ScrollView::describe(TypeBuilder<ScrollView>& t) {
   t.field("content", &ScrollView::content);

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(Slider)
+RIGWAY_REGISTER_COMPONENT(Slider)
 
 void Slider::describe(TypeBuilder<Slider>& t) {
   t.field("value", &Slider::value_);

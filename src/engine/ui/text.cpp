@@ -2,7 +2,7 @@
 
 namespace engine {
 
-RIGWAY_DEFINE_COMPONENT(Text)
+RIGWAY_REGISTER_COMPONENT(Text)
 
 void Text::describe(TypeBuilder<Text>& t) {
   t.field("text", &Text::text_);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/data/type_info.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 

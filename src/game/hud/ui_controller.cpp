@@ -1,3 +1,8 @@
+// UIController is split over two files by one rule. This file: what the HUD does on its own as
+// the level plays: its registration, Start and Update and what they drive (the clock and the
+// time-out, the countdown, the loading bar and its truck), and what the level tells it.
+// ui_controller_buttons.cpp: every operation that a HUD button or slider calls, and the loading
+// tasks those start.
 #include "game/hud/ui_controller.h"
 
 #include <cmath>
@@ -11,15 +16,15 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/level/game_manager.h"
+#include "game/motion/ui_motion.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
 #include "game/startup/ads_manager.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
-#include "game/state/ui_motion.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(UIController)
+RIGWAY_REGISTER_COMPONENT(UIController)
 
 engine::Live<UIController> UIController::Instance;
 
@@ -74,6 +79,7 @@ void UIController::Start() {
   resetTruckImage();
   setShown(SelectDrivebtn, true);
   Instance = this;
+  LevelHud::Current = this;
   startfilling = false;
   if (MusicSlider)
     MusicSlider->setValue(prefs::getFloat(prefs::store(world()), keys::kMusicVolume));
@@ -179,13 +185,6 @@ void UIController::MoveTruck2() {
   if (!truckImage) return;
   float step = kTruckSpeed * static_cast<float>(world().deltaTime());
   truckImage->setAnchoredPosition(stepToward(truckImage->anchoredPosition(), kTruckEnd, step));
-}
-
-void UIController::LowLight() {
-  platform::setLowBeam(world());
-}
-void UIController::HighLight() {
-  platform::setHighBeam(world());
 }
 
 void UIController::resetTruckImage() {

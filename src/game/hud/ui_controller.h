@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/data/type_builder.h"
+#include "game/level/level_hud.h"
 
 namespace engine {
 class AudioSource;
@@ -22,7 +23,7 @@ namespace game {
 
 struct IntKey;
 
-class UIController : public engine::Component {
+class UIController : public engine::Component, public LevelHud {
   RIGWAY_COMPONENT(UIController)
  public:
   static void describe(engine::TypeBuilder<UIController>& t);
@@ -36,7 +37,6 @@ class UIController : public engine::Component {
   static constexpr float kTruckStep = 9;     // per frame
   static constexpr float kTruckSpeed = 450;  // per second
   static constexpr double kLoadingWait = 3;
-  static constexpr int kMainMenuScene = 1;
 
   engine::Live<engine::GameObject> Gamepause;
   engine::Live<engine::GameObject> Gameover;
@@ -57,18 +57,17 @@ class UIController : public engine::Component {
   void Start() override;
   void Update() override;
 
-  // Level start and clock.
+  // Level start and clock (ui_controller.cpp).
   void StartCountdown();
   void ShowGameOverPanelWithDelay(float delay);
   void Skipbtn();
+  void instructionShown() override { Skipbtn(); }
   void StartMovingTruck();
   void StartMovingTruck2();
   void MoveTruck();
   void MoveTruck2();
-  void LowLight();
-  void HighLight();
 
-  // Pause, fail and completion panels.
+  // Buttons and sliders (ui_controller_buttons.cpp): pause, fail and completion panels, controls.
   void Pause();
   void Resume();
   void Restart();
@@ -83,6 +82,8 @@ class UIController : public engine::Component {
   void SteeringControl();
   void TiltControl();
   void UIBtnsControl();
+  void LowLight();
+  void HighLight();
 
   // The clock as the HUD shows it: rounded to a whole number, at least three digits.
   static std::string formatClock(float seconds);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(Character)
+RIGWAY_REGISTER_COMPONENT(Character)
 
 void Character::describe(engine::TypeBuilder<Character>&) {}
 

@@ -4,13 +4,13 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/level/game_manager.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(checkPoint)
+RIGWAY_REGISTER_COMPONENT(checkPoint)
 
 engine::Live<checkPoint> checkPoint::Instance;
 

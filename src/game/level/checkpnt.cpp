@@ -2,11 +2,11 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "game/state/prefs.h"
+#include "game/prefs/prefs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(Checkpnt)
+RIGWAY_REGISTER_COMPONENT(Checkpnt)
 
 void Checkpnt::describe(engine::TypeBuilder<Checkpnt>&) {}
 

@@ -3,14 +3,14 @@
 #include "engine/core/world.h"
 #include "engine/physics/collision.h"
 #include "game/level/game_manager.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
 #include "game/startup/ads_manager.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(colliderscript)
+RIGWAY_REGISTER_COMPONENT(colliderscript)
 
 void colliderscript::describe(engine::TypeBuilder<colliderscript>& t) {
   t.field("Gameover", &colliderscript::Gameover);

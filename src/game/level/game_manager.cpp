@@ -6,15 +6,15 @@
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
-#include "game/hud/ui_controller.h"
 #include "game/level/check_point.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
+#include "game/level/level_hud.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(GameManager)
+RIGWAY_REGISTER_COMPONENT(GameManager)
 
 engine::Live<GameManager> GameManager::Instance;
 
@@ -133,7 +133,7 @@ engine::Task GameManager::DisplayInstructions() {
         co_await engine::Seconds(letterDelay);
     }
     co_await engine::Seconds(kPauseAfterInstruction);
-    if (UIController::Instance) UIController::Instance->Skipbtn();
+    if (LevelHud* hud = LevelHud::current()) hud->instructionShown();
     setShown(InstructionPanel, false);
   }
 }

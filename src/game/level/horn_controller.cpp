@@ -6,7 +6,7 @@
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(HornController)
+RIGWAY_REGISTER_COMPONENT(HornController)
 
 void HornController::describe(engine::TypeBuilder<HornController>& t) {
   t.field("hornSounds", &HornController::hornSounds);

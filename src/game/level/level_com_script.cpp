@@ -2,12 +2,12 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "game/state/platform_calls.h"
-#include "game/state/scene_refs.h"
+#include "game/platform/platform_calls.h"
+#include "game/refs/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(LevelComScript)
+RIGWAY_REGISTER_COMPONENT(LevelComScript)
 
 void LevelComScript::describe(engine::TypeBuilder<LevelComScript>& t) {
   t.field("LevelComPanel", &LevelComScript::LevelComPanel);

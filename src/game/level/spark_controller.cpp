@@ -1,12 +1,12 @@
 #include "game/level/spark_controller.h"
 
 #include "engine/core/world.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(sparkController)
+RIGWAY_REGISTER_COMPONENT(sparkController)
 
 engine::Live<sparkController> sparkController::Instance;
 

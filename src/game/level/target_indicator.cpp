@@ -2,11 +2,11 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/state/scene_refs.h"
+#include "game/refs/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(TargetIndicator)
+RIGWAY_REGISTER_COMPONENT(TargetIndicator)
 
 void TargetIndicator::describe(engine::TypeBuilder<TargetIndicator>& t) {
   t.field("targets", &TargetIndicator::targets);

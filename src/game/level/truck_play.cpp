@@ -6,14 +6,14 @@
 #include "engine/physics/collision.h"
 #include "game/level/game_manager.h"
 #include "game/level/spark_controller.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
 #include "game/startup/ads_manager.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(TruckPlay)
+RIGWAY_REGISTER_COMPONENT(TruckPlay)
 
 engine::Live<TruckPlay> TruckPlay::Instance;
 

@@ -3,15 +3,16 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/motion/ui_motion.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
+#include "game/scenes/build_index.h"
 #include "game/startup/ads_manager.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
-#include "game/state/ui_motion.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(MainMenu)
+RIGWAY_REGISTER_COMPONENT(MainMenu)
 
 engine::Live<MainMenu> MainMenu::Instance;
 
@@ -141,12 +142,12 @@ void MainMenu::loadLevel(const IntKey& key, int level, int behaviourIndex) {
 
 engine::Task MainMenu::Start_Loading_Process() {
   co_await engine::Seconds(kLoadingWait);
-  loadLevelScene(kMode1Scene);
+  loadLevelScene(scenes::kMode1);
 }
 
 engine::Task MainMenu::Start_Loading_Process2() {
   co_await engine::Seconds(kLoadingWait);
-  loadLevelScene(kMode2Scene);
+  loadLevelScene(scenes::kMode2);
 }
 
 void MainMenu::loadLevelScene(int scene) {

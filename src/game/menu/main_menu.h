@@ -25,8 +25,6 @@ class MainMenu : public engine::Component {
   static constexpr engine::Vec2 kTruckEnd{-93, 130};
   static constexpr float kBarStep = 0.01f;  // per frame
   static constexpr double kLoadingWait = 3;
-  static constexpr int kMode1Scene = 2;
-  static constexpr int kMode2Scene = 3;
 
   static engine::Live<MainMenu> Instance;
   engine::Live<engine::GameObject> MainMenuPanel;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(AdsManager)
+RIGWAY_REGISTER_COMPONENT(AdsManager)
 
 engine::Live<AdsManager> AdsManager::instance;
 

@@ -1,12 +1,12 @@
 #include "game/startup/no_internet_notice.h"
 
 #include "engine/core/world.h"
+#include "game/refs/scene_refs.h"
 #include "game/startup/splash_screen.h"
-#include "game/state/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(NoInternetNotice)
+RIGWAY_REGISTER_COMPONENT(NoInternetNotice)
 
 engine::Live<NoInternetNotice> NoInternetNotice::Instance;
 

@@ -4,13 +4,14 @@
 #include "engine/device/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/state/platform_calls.h"
-#include "game/state/scene_refs.h"
-#include "game/state/ui_motion.h"
+#include "game/motion/ui_motion.h"
+#include "game/platform/platform_calls.h"
+#include "game/refs/scene_refs.h"
+#include "game/scenes/build_index.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(SplashScreen)
+RIGWAY_REGISTER_COMPONENT(SplashScreen)
 
 engine::Live<SplashScreen> SplashScreen::Instance;
 
@@ -54,7 +55,7 @@ void SplashScreen::MoveTruck() {
 
 engine::Task SplashScreen::StartLoading2() {
   co_await engine::Seconds(kWait);
-  world().loadScene(1);
+  world().loadScene(scenes::kMenu);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ float moveTowards(float value, float target, float maxStep) {
 
 }  // namespace
 
-RIGWAY_DEFINE_COMPONENT(TruckController)
+RIGWAY_REGISTER_COMPONENT(TruckController)
 
 void TruckController::describe(engine::TypeBuilder<TruckController>& t) {
   t.field("isPlayer", &TruckController::isPlayer);

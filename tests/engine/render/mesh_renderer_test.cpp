@@ -2,18 +2,18 @@
 // reported once rather than silently drawn as nothing.
 #include <gtest/gtest.h>
 
+#include "engine/core/field_value.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_info.h"
 #include "engine/core/world.h"
-#include "engine/data/field_value.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_types.h"
 
 namespace {
 
 TEST(RenderTypesTest, SceneFilesReachEveryComponentAndField) {
   engine::TypeRegistry registry;
-  engine::registerRenderTypes(registry);
+  engine::addLinkedTypes(registry);
   struct Case {
     const char* type;
     std::vector<const char*> fields;

@@ -6,7 +6,6 @@
 
 #include "engine/core/scene.h"
 #include "engine/store/memory_store.h"
-#include "engine/ui/ui_types.h"
 
 namespace script_test {
 
@@ -166,7 +165,6 @@ ScriptTest::ScriptTest() {
   log.setStderr(false);
   world.types().add<Probe>();
   world.types().add<InputWatch>();
-  engine::registerUiTypes(world.types());
   world.addService<engine::Input>(std::make_unique<engine::Input>());
   world.addService<engine::Store>(std::make_unique<engine::MemoryStore>());
   scenes.add(fillMenu);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/log/log.h"
 
@@ -43,16 +43,15 @@ TEST_P(OutsidePagesTest, ThePackagersFileReplacesOnlyWhatItSaysWell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OutsidePagesTest,
-    ::testing::Values(
-        PagesCase{"missing", nullptr, nullptr, nullptr, false},
-        PagesCase{"override", R"({"storePage": "https://shop.test/a"})", "https://shop.test/a",
-                  nullptr, false},
-        PagesCase{"notJson", "{ storePage", nullptr, nullptr, true},
-        PagesCase{"notAnObject", "[1, 2]", nullptr, nullptr, true},
-        PagesCase{"notWeb", R"({"privacyPolicy": "file:///etc/passwd"})", nullptr, nullptr,
-                  true},
-        PagesCase{"notText", R"({"privacyPolicy": 7, "storePage": "http://x.test/"})",
-                  "http://x.test/", nullptr, true}),
+    ::testing::Values(PagesCase{"missing", nullptr, nullptr, nullptr, false},
+                      PagesCase{"override", R"({"storePage": "https://shop.test/a"})",
+                                "https://shop.test/a", nullptr, false},
+                      PagesCase{"notJson", "{ storePage", nullptr, nullptr, true},
+                      PagesCase{"notAnObject", "[1, 2]", nullptr, nullptr, true},
+                      PagesCase{"notWeb", R"({"privacyPolicy": "file:///etc/passwd"})", nullptr,
+                                nullptr, true},
+                      PagesCase{"notText", R"({"privacyPolicy": 7, "storePage": "http://x.test/"})",
+                                "http://x.test/", nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,19 +13,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/game_types.h"
 #include "game/hud/ui_controller.h"
 #include "game/level/check_point.h"
 #include "game/level/colliderscript.h"
 #include "game/level/game_manager.h"
 #include "game/level/spark_controller.h"
 #include "game/level/truck_play.h"
+#include "game/level_select/load_cpntroller.h"
+#include "game/loading/loading.h"
 #include "game/menu/main_menu.h"
 #include "game/startup/ads_manager.h"
 #include "game/startup/no_internet_notice.h"
 #include "game/startup/splash_screen.h"
-#include "game/state/load_cpntroller.h"
-#include "game/state/loading.h"
 #include "kits/vehicle/truck_controller.h"
 
 namespace game_test {
@@ -100,7 +99,6 @@ GameObject& inScene(engine::Scene& scene, std::string_view name) {
 GameTest::GameTest() {
   log.setStderr(false);
   world = std::make_unique<engine::World>(log);
-  game::registerGameTypes(world->types());
   store = &static_cast<engine::MemoryStore&>(
       world->addService<engine::Store>(std::make_unique<engine::MemoryStore>()));
   device = &world->addService(

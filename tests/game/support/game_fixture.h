@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/store/memory_store.h"
+#include "game/scenes/build_index.h"
 
 namespace engine {
 class Audio;
@@ -52,11 +53,11 @@ struct LevelOptions {
   bool withCheckPoint = true;
 };
 
-inline constexpr int kSplashScene = 0;
-inline constexpr int kMenuScene = 1;
-inline constexpr int kMode1Scene = 2;
-inline constexpr int kMode2Scene = 3;
-inline constexpr int kLoadingScene = 4;
+inline constexpr int kSplashScene = game::scenes::kSplash;
+inline constexpr int kMenuScene = game::scenes::kMenu;
+inline constexpr int kMode1Scene = game::scenes::kMode1;
+inline constexpr int kMode2Scene = game::scenes::kMode2;
+inline constexpr int kLoadingScene = game::scenes::kLoading;
 
 class GameTest : public ::testing::Test {
  public:

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/input/device_tilt.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/platform/device_tilt.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -11,7 +11,7 @@ namespace {
 constexpr float kHeldShade = 0.65f;
 }
 
-RIGWAY_DEFINE_COMPONENT(DriveButton)
+RIGWAY_REGISTER_COMPONENT(DriveButton)
 
 void DriveButton::describe(engine::TypeBuilder<DriveButton>& t) {
   t.field("action", &DriveButton::action);

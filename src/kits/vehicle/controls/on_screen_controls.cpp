@@ -22,7 +22,7 @@ T* shown(const engine::Live<T>& control) {
 
 }  // namespace
 
-RIGWAY_DEFINE_COMPONENT(OnScreenControls)
+RIGWAY_REGISTER_COMPONENT(OnScreenControls)
 
 void OnScreenControls::describe(engine::TypeBuilder<OnScreenControls>& t) {
   t.field("steeringWheelGroup", &OnScreenControls::steeringWheelGroup);

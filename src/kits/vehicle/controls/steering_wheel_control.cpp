@@ -24,7 +24,7 @@ float wrapDegrees(float d) {
 }
 }  // namespace
 
-RIGWAY_DEFINE_COMPONENT(SteeringWheelControl)
+RIGWAY_REGISTER_COMPONENT(SteeringWheelControl)
 
 void SteeringWheelControl::describe(engine::TypeBuilder<SteeringWheelControl>& t) {
   t.field("maxWheelAngle", &SteeringWheelControl::maxWheelAngle);

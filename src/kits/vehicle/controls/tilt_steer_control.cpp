@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/world.h"
-#include "engine/platform/device_tilt.h"
+#include "engine/input/device_tilt.h"
 #include "kits/vehicle/mobile_controls.h"
 
 namespace kits {
 
-RIGWAY_DEFINE_COMPONENT(TiltSteerControl)
+RIGWAY_REGISTER_COMPONENT(TiltSteerControl)
 
 void TiltSteerControl::describe(engine::TypeBuilder<TiltSteerControl>& t) {
   t.field("fullTiltDegrees", &TiltSteerControl::fullTiltDegrees);

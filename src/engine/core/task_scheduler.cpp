@@ -1,4 +1,4 @@
-#include "engine/time/task_scheduler.h"
+#include "engine/core/task_scheduler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/state/platform_calls.h"
+#include "game/platform/platform_calls.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"

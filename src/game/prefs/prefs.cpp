@@ -1,4 +1,4 @@
-#include "game/state/prefs.h"
+#include "game/prefs/prefs.h"
 
 #include <cstdint>
 #include <limits>

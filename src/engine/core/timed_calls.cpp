@@ -1,4 +1,4 @@
-#include "engine/time/timed_calls.h"
+#include "engine/core/timed_calls.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/field_value.h"
+#include "engine/core/field_value.h"
 
 namespace engine {
 
@@ -68,5 +68,11 @@ class TypeRegistry {
  private:
   std::map<std::string, const TypeInfo*> types_;
 };
+
+// Every component class that registers itself (RIGWAY_REGISTER_COMPONENT in its own .cpp file),
+// whichever module it lives in; the libraries are linked whole so that none is left out. A World
+// starts with all of them.
+bool linkComponentType(const TypeInfo& (*staticType)());
+void addLinkedTypes(TypeRegistry& registry);
 
 }  // namespace engine

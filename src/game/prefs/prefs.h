@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/state/prefs_keys.h"
+#include "game/prefs/prefs_keys.h"
 
 namespace engine {
 class Store;

@@ -1,4 +1,4 @@
-#include "engine/data/type_info.h"
+#include "engine/core/type_info.h"
 
 #include <charconv>
 #include <cmath>
@@ -78,6 +78,24 @@ std::vector<std::string> TypeRegistry::names() const {
   for (const auto& [name, info] : types_)
     out.push_back(name);
   return out;
+}
+
+namespace {
+// A function-local list: component files register while the program starts, in any order.
+std::vector<const TypeInfo& (*)()>& linkedTypes() {
+  static std::vector<const TypeInfo& (*)()> types;
+  return types;
+}
+}  // namespace
+
+bool linkComponentType(const TypeInfo& (*staticType)()) {
+  linkedTypes().push_back(staticType);
+  return true;
+}
+
+void addLinkedTypes(TypeRegistry& registry) {
+  for (auto staticType : linkedTypes())
+    registry.add(staticType());
 }
 
 }  // namespace engine

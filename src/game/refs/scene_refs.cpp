@@ -1,4 +1,4 @@
-#include "game/state/scene_refs.h"
+#include "game/refs/scene_refs.h"
 
 #include "engine/core/world.h"
 

@@ -1,4 +1,4 @@
-#include "game/state/ui_motion.h"
+#include "game/motion/ui_motion.h"
 
 namespace game {
 

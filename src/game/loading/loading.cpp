@@ -1,14 +1,15 @@
-#include "game/state/loading.h"
+#include "game/loading/loading.h"
 
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
+#include "game/scenes/build_index.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(loading)
+RIGWAY_REGISTER_COMPONENT(loading)
 
 void loading::describe(engine::TypeBuilder<loading>& t) {
   t.field("fillimage", &loading::fillimage);
@@ -27,7 +28,7 @@ void loading::Update() {
 engine::Task loading::loadSplash() {
   co_await engine::Seconds(3);
   setShown(loadingpanel2, false);
-  world().loadScene(0);
+  world().loadScene(scenes::kSplash);
   platform::setMasterVolume(world(), 1);
 }
 

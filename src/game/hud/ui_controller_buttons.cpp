@@ -1,6 +1,9 @@
-// The ways out of a level: pause, restart, main menu, next level and the level skip, and the
-// controls of the pause panel. Each way out shows the loading panel, leaves the scene 3 s later
-// and sets the time scale and the listener volume itself, since both outlast the scene.
+// UIController is split over two files by one rule. This file: every operation that a HUD button
+// or slider calls (pause, restart, main menu, next level, the level skip, the headlights, the
+// pause panel's controls) and the loading tasks those start. ui_controller.cpp: what the HUD does
+// on its own as the level plays.
+// Each way out shows the loading panel, leaves the scene 3 s later and sets the time scale and
+// the listener volume itself, since both outlast the scene.
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -10,11 +13,12 @@
 #include "engine/ui/slider.h"
 #include "game/hud/ui_controller.h"
 #include "game/level/game_manager.h"
+#include "game/platform/platform_calls.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
+#include "game/scenes/build_index.h"
 #include "game/startup/ads_manager.h"
 #include "game/startup/no_internet_notice.h"
-#include "game/state/platform_calls.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
 
 namespace game {
 
@@ -111,12 +115,12 @@ engine::Task UIController::Start_Loading_Main1() {
   ads.HideAdmobBannerRectangle();
   ads.HideAdmobBannerTop();
   world().setTimeScale(1);
-  world().loadScene(kMainMenuScene);
+  world().loadScene(scenes::kMenu);
 }
 
 engine::Task UIController::Start_Loading_Main2() {
   co_await engine::Seconds(kLoadingWait);
-  world().loadScene(kMainMenuScene);
+  world().loadScene(scenes::kMenu);
 }
 
 engine::Task UIController::Start_Loading_Next() {
@@ -129,8 +133,8 @@ engine::Task UIController::Start_Loading_Next() {
 
 void UIController::chooseNextLevel() {
   std::string mode = prefs::getString(world(), keys::kGameMode);
-  bool known = nextLevelOf(kMode1, keys::kSelectedLevelMode1, 14, 2);
-  if (nextLevelOf(kMode2, keys::kSelectedLevelMode2, 9, 3)) known = true;
+  bool known = nextLevelOf(kMode1, keys::kSelectedLevelMode1, 14, scenes::kMode1);
+  if (nextLevelOf(kMode2, keys::kSelectedLevelMode2, 9, scenes::kMode2)) known = true;
   if (!known)
     world().log().errorf(
         "no next level: \"GameMode\" is \"{}\", neither \"{}\" nor \"{}\"; nothing is loaded", mode,
@@ -151,7 +155,7 @@ bool UIController::nextLevelOf(const char* mode, const IntKey& key, int lastInde
     prefs::setInt(world(), keys::kTimeCounter, 0);
   } else if (level == lastIndex) {
     world().log().info("No more levels available.");
-    world().loadScene(kMainMenuScene);
+    world().loadScene(scenes::kMenu);
   } else {
     world().log().errorf(
         "no next level: saved \"{}\" = {} lies above the last {} level {}; nothing is loaded",
@@ -206,6 +210,13 @@ void UIController::TiltControl() {
 
 void UIController::UIBtnsControl() {
   platform::useTouchButtons(world());
+}
+
+void UIController::LowLight() {
+  platform::setLowBeam(world());
+}
+void UIController::HighLight() {
+  platform::setHighBeam(world());
 }
 
 }  // namespace game

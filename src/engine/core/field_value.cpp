@@ -1,4 +1,4 @@
-#include "engine/data/field_value.h"
+#include "engine/core/field_value.h"
 
 namespace engine {
 

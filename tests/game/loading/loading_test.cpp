@@ -1,4 +1,4 @@
-// The stand-alone loading screen and the mode-1 scene's per-level selector.
+// The stand-alone loading screen.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
@@ -21,21 +21,6 @@ TEST_F(LoadingScreens, LoadingGoesToTheSplashAfterThreeSeconds) {
   runFor(0.15);
   EXPECT_EQ(world->currentBuildIndex(), kSplashScene);
   EXPECT_FLOAT_EQ(audio->masterVolume(), 1);
-}
-
-TEST_F(LoadingScreens, SelectorShowsOnlyTheSavedLevelsChild) {
-  startLevel("Mode1", 6);
-  frames(1);
-  for (int i = 0; i < 15; ++i)
-    EXPECT_EQ(shown("Choice" + std::to_string(i)), i == 6) << i;
-}
-
-TEST_F(LoadingScreens, SelectorWithADamagedIndexShowsNothingAndSaysWhich) {
-  startLevel("Mode1", 40);
-  frames(1);
-  EXPECT_TRUE(hasError("index 40"));
-  for (int i = 0; i < 15; ++i)
-    EXPECT_FALSE(shown("Choice" + std::to_string(i))) << i;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/memory_store.h"
-#include "game/state/prefs.h"
+#include "game/prefs/prefs.h"
 #include "game/support/param_name.h"
 
 namespace game_test {

@@ -1,12 +1,12 @@
-#include "game/state/load_cpntroller.h"
+#include "game/level_select/load_cpntroller.h"
 
 #include "engine/core/world.h"
-#include "game/state/prefs.h"
-#include "game/state/scene_refs.h"
+#include "game/prefs/prefs.h"
+#include "game/refs/scene_refs.h"
 
 namespace game {
 
-RIGWAY_DEFINE_COMPONENT(Load_Cpntroller)
+RIGWAY_REGISTER_COMPONENT(Load_Cpntroller)
 
 void Load_Cpntroller::describe(engine::TypeBuilder<Load_Cpntroller>&) {}
 

@@ -1,8 +1,0 @@
-// Registers the audio component classes with a type registry.
-#pragma once
-
-#include "engine/data/type_info.h"
-
-namespace engine {
-void registerAudioTypes(TypeRegistry& registry);
-}
