@@ -24,24 +24,28 @@ import sys
 # Run by hand from a checkout: leave no __pycache__ beside the sources.
 sys.dont_write_bytecode = True
 
+from scenegen import catalogue
 from scenegen.levels import (MODE1_INSTRUCTIONS, MODE2_INSTRUCTIONS, level_scene, mode1_levels,
                              mode2_levels)
+from scenegen.loading import loading_scene
+from scenegen.menu import menu_scene
 from scenegen.output import write
-from scenegen.screens import loading_scene, menu_scene, splash_scene
+from scenegen.splash import splash_scene
 
-CATALOGUE = [("splash", "splash.json"), ("menu", "menu.json"), ("mode1", "mode1.json"),
-             ("mode2", "mode2.json"), ("loading", "loading.json")]
+
+def scene(name, objects):
+    write(catalogue.file_of(name), {"name": name, "objects": objects})
 
 
 def main():
     m1 = mode1_levels()
     m2 = mode2_levels()
-    write("splash.json", {"name": "splash", "objects": splash_scene()})
-    write("menu.json", {"name": "menu", "objects": menu_scene()})
-    write("mode1.json", {"name": "mode1", "objects": level_scene(1, m1, MODE1_INSTRUCTIONS)})
-    write("mode2.json", {"name": "mode2", "objects": level_scene(2, m2, MODE2_INSTRUCTIONS)})
-    write("loading.json", {"name": "loading", "objects": loading_scene()})
-    write("catalogue.json", {"scenes": [{"name": n, "file": f} for n, f in CATALOGUE]})
+    scene(catalogue.SPLASH, splash_scene())
+    scene(catalogue.MENU, menu_scene())
+    scene(catalogue.MODE1, level_scene(1, m1, MODE1_INSTRUCTIONS))
+    scene(catalogue.MODE2, level_scene(2, m2, MODE2_INSTRUCTIONS))
+    scene(catalogue.LOADING, loading_scene())
+    write("catalogue.json", catalogue.catalogue())
 
 
 if __name__ == "__main__":

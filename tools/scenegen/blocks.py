@@ -163,3 +163,11 @@ def loading_panel(truck_start, *, title, id_panel, id_bar, id_truck, active=Fals
         text("Caption", (0, 40), (1400, 80), title, font=48),
         track,
     ], id=id_panel, active=active, color=rgb(0.07, 0.09, 0.13, 1.0))
+
+
+def backdrop(color=rgb(0.07, 0.09, 0.13, 1.0)):
+    """The title and tagline behind the splash and the menu."""
+    return panel("Backdrop", [
+        text("Title", (0, 330), (1600, 200), "RIGWAY", font=180, color=rgb(0.95, 0.7, 0.2)),
+        text("Tagline", (0, 200), (1600, 80), "Trucks, water and a ticking clock", font=44),
+    ], color=color)
