@@ -1,10 +1,9 @@
 #include "game/game_scenario_host.h"
 
-#include <charconv>
-
 #include "engine/core/game_object.h"
 #include "engine/device/device.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/script/scenario_extensions.h"
 #include "game/startup/ads_manager.h"
 #include "kits/vehicle/truck_controller.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -15,11 +14,6 @@ namespace {
 
 kits::TruckController* playerTruck(engine::World& world) {
   return kits::vehicleSettings(world).currentPlayer();
-}
-
-bool parseInt(const std::string& text, int& out) {
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && p == text.data() + text.size() && !text.empty();
 }
 
 }  // namespace
@@ -37,32 +31,13 @@ void GameScenarioHost::setNetwork(bool reachable) {
   runtime_.device().forceNetwork(reachable);
 }
 
-bool GameScenarioHost::config(const std::string& key, const std::string& value,
-                              std::string& error) {
-  auto& settings = kits::vehicleSettings(runtime_.world());
-  if (key == "vehicle.behaviour") {
-    int index = 0;
-    if (!parseInt(value, index)) {
-      error = "vehicle.behaviour takes a preset index";
-      return false;
-    }
-    settings.behaviourIndex = index;
-    return true;
-  }
-  if (key == "vehicle.scheme") {
-    if (value == "wheel")
-      settings.controlScheme = kits::ControlScheme::SteeringWheel;
-    else if (value == "tilt")
-      settings.controlScheme = kits::ControlScheme::GyroTilt;
-    else if (value == "buttons")
-      settings.controlScheme = kits::ControlScheme::TouchButtons;
-    else {
-      error = "vehicle.scheme is wheel, tilt or buttons";
-      return false;
-    }
-    return true;
-  }
-  error = "unknown setting '" + key + "' (known: vehicle.behaviour, vehicle.scheme)";
+bool GameScenarioHost::config(const std::string& key, const std::string&, std::string& error) {
+  // Every key of the game and its kits is registered beside its own settings; the driver has
+  // already tried them.
+  std::string known;
+  for (const auto& k : engine::ScenarioExtensions::settingKeys())
+    known += (known.empty() ? "" : ", ") + k;
+  error = "unknown setting '" + key + "' (known: " + known + ")";
   return false;
 }
 

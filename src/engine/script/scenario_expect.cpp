@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/script/scenario_extensions.h"
 #include "engine/script/scenario_host.h"
 #include "engine/script/scenario_refs.h"
 #include "engine/script/scenario_syntax.h"
@@ -80,6 +81,8 @@ ExpectOutcome ScenarioExpect::check(const Words& e, std::size_t logMark) const {
   if (kind == "timescale" || kind == "volume") return worldNumber(e);
   if (kind == "log" || kind == "nolog" || kind == "logcount") return log(e, logMark);
   if (kind == "adcalls") return adcalls(e);
+  if (const auto* added = ScenarioExtensions::expectation(kind))
+    return added->evaluate(ScenarioProbe{host_, refs_, logMark}, e);
   return {false, "a known expectation", kind};
 }
 

@@ -101,14 +101,19 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     out_ << fmt::format("[{:7.2f} s] {}:{}: {}", host_.world().clock().unscaledTime, fileName_,
                         c.line, c.text())
          << std::endl;
-  auto it = handlers().find(c.verb());
   std::string error;
   try {
-    error = it == handlers().end() ? "unknown command" : (this->*(it->second))(c);
+    error = dispatch(c);
   } catch (const std::exception& e) {
     error = std::string("stopped by an exception: ") + e.what();
   }
   if (!error.empty()) fail(c, c.text() + ": " + error);
+}
+
+std::string ScenarioRunner::dispatch(const ScenarioCommand& c) {
+  if (auto it = handlers().find(c.verb()); it != handlers().end()) return (this->*(it->second))(c);
+  if (const auto* added = ScenarioExtensions::command(c.verb())) return added->run(*this, c);
+  return "unknown command";
 }
 
 void ScenarioRunner::fail(const ScenarioCommand& c, const std::string& message) {
@@ -187,6 +192,9 @@ std::string ScenarioRunner::networkCommand(const ScenarioCommand& c) {
 }
 
 std::string ScenarioRunner::configCommand(const ScenarioCommand& c) {
+  // A key that a kit or the game registered beside its own settings, else the host's own.
+  if (const auto* setting = ScenarioExtensions::setting(c.at(1)))
+    return setting->apply(host_.world(), c.at(2));
   std::string error;
   if (!host_.config(c.at(1), c.at(2), error)) return error.empty() ? "refused" : error;
   return {};

@@ -14,6 +14,7 @@
 
 #include "engine/script/scenario_actions.h"
 #include "engine/script/scenario_command.h"
+#include "engine/script/scenario_extensions.h"
 #include "engine/script/scenario_input_feed.h"
 #include "engine/script/scenario_script.h"
 
@@ -28,7 +29,7 @@ struct ScenarioResult {
   int exitCode = 0;
 };
 
-class ScenarioRunner {
+class ScenarioRunner : public ScenarioContext {
  public:
   static constexpr double kDefaultDt = 1.0 / 60.0;
   static constexpr int kFailedExit = 1;
@@ -43,9 +44,17 @@ class ScenarioRunner {
   // Prints each command, with the game time it starts at, before running it.
   void setVerbose(bool on) { verbose_ = on; }
 
+  // What a command's handler may use (ScenarioContext).
+  ScenarioHost& host() override { return host_; }
+  std::ostream& out() override { return out_; }
+  ScenarioInputFeed& feed() override { return feed_; }
   // One frame with the scripted input that is due.
-  void frame();
-  double dt() const { return dt_; }
+  void frame() override;
+  void runFrames(long count) override;
+  // Frames of the fixed time until `seconds` of unscaled time have gone by.
+  void runFor(double seconds) override;
+  double dt() const override { return dt_; }
+  std::size_t logMark() const override { return logMark_; }
 
  private:
   using Handler = std::string (ScenarioRunner::*)(const ScenarioCommand&);
@@ -53,9 +62,8 @@ class ScenarioRunner {
 
   void execute(const ScenarioCommand& c);
   void fail(const ScenarioCommand& c, const std::string& message);
-  void runFrames(long count);
-  // Frames of the fixed time until `seconds` of unscaled time have gone by.
-  void runFor(double seconds);
+  // A built-in command's handler, else a registered one's; "unknown command" when neither.
+  std::string dispatch(const ScenarioCommand& c);
 
   std::string expectCommand(const ScenarioCommand& c);
   std::string waitforCommand(const ScenarioCommand& c);

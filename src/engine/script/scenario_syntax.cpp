@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/input/key.h"
+#include "engine/script/scenario_extensions.h"
 
 namespace engine {
 namespace {
@@ -203,7 +204,28 @@ std::string checkExpectWords(const Words& e) {
   if (kind == "log" || kind == "nolog") return n == 1 ? "" : "expect " + kind + " \"TEXT\"";
   if (kind == "logcount") return n == 2 ? needInt(e[2], "the count") : "expect logcount \"TEXT\" N";
   if (kind == "adcalls") return n == 1 ? "" : "expect adcalls \"A B C\"";
+  if (const auto* added = ScenarioExtensions::expectation(kind)) return added->check(e);
   return "unknown expectation: " + kind;
+}
+
+bool builtInExpectation(const std::string& kind) {
+  static const char* const kinds[] = {"scene", "pref",     "active",    "visible", "text",
+                                      "value", "position", "timescale", "volume",  "log",
+                                      "nolog", "logcount", "adcalls"};
+  for (const char* k : kinds)
+    if (kind == k) return true;
+  return false;
+}
+
+// A name that two modules register, or that a module registers over a built-in one, is refused
+// wherever it is used, so that which of them runs never depends on the link order.
+std::string registrationFault(const char* what, const std::string& name, bool builtIn,
+                              bool registered) {
+  if (builtIn && registered) return std::string(what) + " " + name + " is built in and registered";
+  std::string entry = std::string(what) + " " + name;
+  for (const auto& conflict : ScenarioExtensions::conflicts())
+    if (conflict == entry) return entry + " is registered twice";
+  return {};
 }
 
 bool isIdentChar(char c) {
@@ -215,12 +237,20 @@ bool isIdentChar(char c) {
 std::string ScenarioSyntax::check(const Words& words) {
   if (words.empty()) return "empty command";
   auto it = verbs().find(words[0]);
-  if (it == verbs().end()) return "unknown command: " + words[0];
-  return it->second(words);
+  const auto* added = ScenarioExtensions::command(words[0]);
+  if (auto e = registrationFault("command", words[0], it != verbs().end(), added); !e.empty())
+    return e;
+  if (it != verbs().end()) return it->second(words);
+  if (added) return added->check(words);
+  return "unknown command: " + words[0];
 }
 
 std::string ScenarioSyntax::checkExpectation(const Words& words, std::size_t first) {
   if (first >= words.size()) return "missing expectation";
+  const std::string& kind = words[first];
+  bool added = ScenarioExtensions::expectation(kind) != nullptr;
+  if (auto e = registrationFault("expectation", kind, builtInExpectation(kind), added); !e.empty())
+    return e;
   return checkExpectWords(Words(words.begin() + static_cast<std::ptrdiff_t>(first), words.end()));
 }
 
