@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 
 namespace kits_test {
@@ -22,7 +23,10 @@ class KitWorld : public ::testing::Test {
     device->forceNetwork(true);
   }
 
-  void frame() { world.step(kFrame); }
+  void frame() {
+    if (auto* input = world.service<engine::Input>()) input->beginFrame();
+    world.step(kFrame);
+  }
   // Frames until that much unscaled time has passed.
   void run(double seconds) {
     double end = world.clock().unscaledTime + seconds - 1e-9;
