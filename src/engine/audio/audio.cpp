@@ -35,17 +35,17 @@ void Audio::track(AudioSource& source) {
 }
 
 void Audio::onLateUpdate(World& world) {
-  double dt = world.clock().unscaledDeltaTime;
+  double dt = world.paused() ? 0 : world.clock().unscaledDeltaTime;
   uint64_t frame = world.frameCount();
   for (const auto& live : tracked_) {
     AudioSource* s = live.get();
     if (s && s->isPlaying() && s->playFrame_ != frame) s->advance(dt);
   }
   std::erase_if(tracked_, [](const Live<AudioSource>& l) { return !l || !l->isPlaying(); });
-  syncVoices();
+  syncVoices(world.paused());
 }
 
-void Audio::syncVoices() {
+void Audio::syncVoices(bool paused) {
   std::vector<Voice> next;
   next.reserve(tracked_.size());
   std::lock_guard lock(mutex_);
@@ -63,6 +63,7 @@ void Audio::syncVoices() {
     next.push_back(std::move(v));
   }
   voices_ = std::move(next);
+  held_ = paused;
 }
 
 float Audio::voiceSample(Voice& v, int rate) {
@@ -89,6 +90,7 @@ void Audio::mix(float* out, int frames, int rate, int channels) {
   std::fill(out, out + static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.0f);
   if (rate <= 0) return;
   std::lock_guard lock(mutex_);
+  if (held_) return;
   for (int f = 0; f < frames; ++f) {
     float sum = 0;
     for (Voice& v : voices_)

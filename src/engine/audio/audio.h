@@ -1,5 +1,7 @@
 // The listener side of sound: advances every playing source by real frame time (so sound goes on
-// while the game is paused), stops a clip that has run out, and mixes what plays for a device.
+// while the game's time scale is 0), stops a clip that has run out, and mixes what plays for a
+// device. While the World is held paused (World::holdPause) every source stands still and the
+// mix is silent.
 // Headless runs never call mix(); the playing state and times are the same either way.
 #pragma once
 
@@ -45,13 +47,14 @@ class Audio : public System {
   };
 
   void track(AudioSource& source);
-  void syncVoices();
+  void syncVoices(bool paused);
   float voiceSample(Voice& v, int rate);
 
   std::vector<Live<AudioSource>> tracked_;  // main thread only
 
   mutable std::mutex mutex_;  // guards what follows
   float master_ = 1;
+  bool held_ = false;
   std::vector<Voice> voices_;
 };
 

@@ -129,6 +129,17 @@ Scene& World::newEmptyScene(int buildIndex, std::string name) {
   return *current_;
 }
 
+void World::restart() {
+  pendingLoad_ = -1;
+  destroyObjects_.clear();
+  destroyComponents_.clear();
+  if (current_) unloadScene(*current_);
+  current_.reset();
+  unloadScene(*persistent_);
+  clock_.timeScale = 1;
+  pauseHolds_ = 0;
+}
+
 void World::unloadScene(Scene& scene) {
   while (!scene.roots_.empty())
     destroyNow(*scene.roots_.back());
@@ -189,7 +200,7 @@ void World::step(double unscaledDt) {
     s->onInput(*this);
 
   clock_.unscaledDeltaTime = unscaledDt;
-  clock_.deltaTime = std::min(unscaledDt, Clock::kMaxFrameTime) * clock_.timeScale;
+  clock_.deltaTime = paused() ? 0 : std::min(unscaledDt, Clock::kMaxFrameTime) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
   clock_.unscaledTime += unscaledDt;
 

@@ -109,6 +109,10 @@ class World {
   void installScene(std::unique_ptr<Scene> scene);
   // Throws away a scene that was built but never installed (a scene file that failed half-way).
   void discardScene(std::unique_ptr<Scene> scene);
+  // A fresh start of the game within this World, as when the player quits and opens it again:
+  // the loaded scene and every persistent object go now, pending destroys and scene loads are
+  // dropped, the time scale goes back to 1 and pause holds are released. Services stay.
+  void restart();
   // An empty scene to fill by hand (tests).
   Scene& newEmptyScene(int buildIndex = 0, std::string name = "empty");
 
@@ -118,6 +122,14 @@ class World {
   double time() const { return clock_.time; }
   float timeScale() const { return clock_.timeScale; }
   void setTimeScale(float scale) { clock_.timeScale = scale < 0 ? 0 : scale; }
+  // The whole game held still, whatever its time scale: game time and its sounds stop until
+  // every hold is released. A full-screen ad holds the game this way, as a phone pauses the app
+  // under it; the game's own time scale is left as the game set it.
+  void holdPause() { ++pauseHolds_; }
+  void releasePause() {
+    if (pauseHolds_ > 0) --pauseHolds_;
+  }
+  bool paused() const { return pauseHolds_ > 0; }
   uint64_t frameCount() const { return clock_.frame; }
 
   TimedCalls& timedCalls() { return timedCalls_; }
@@ -188,6 +200,7 @@ class World {
   int pendingLoad_ = -1;
 
   Clock clock_;
+  int pauseHolds_ = 0;
   double fixedAccumulator_ = 0;
   TimedCalls timedCalls_;
   TaskScheduler tasks_;

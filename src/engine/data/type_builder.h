@@ -10,6 +10,7 @@
 // class that only a test uses takes RIGWAY_DEFINE_COMPONENT and is added to its world by hand.
 #pragma once
 
+#include <atomic>
 #include <limits>
 #include <memory>
 #include <string>
@@ -128,6 +129,19 @@ struct FieldTraits<std::shared_ptr<AudioClip>> {
     if (!in.is<std::shared_ptr<AudioClip>>()) return "expected an audio clip";
     out = in.as<std::shared_ptr<AudioClip>>();
     return {};
+  }
+};
+
+// A value that another thread may read or write, seen as the value it holds.
+template <class V>
+struct FieldTraits<std::atomic<V>> {
+  static FieldType type() { return FieldTraits<V>::type(); }
+  static FieldValue get(const std::atomic<V>& v) { return FieldTraits<V>::get(v.load()); }
+  static std::string set(std::atomic<V>& out, const FieldValue& in) {
+    V value{};
+    std::string err = FieldTraits<V>::set(value, in);
+    if (err.empty()) out.store(value);
+    return err;
   }
 };
 

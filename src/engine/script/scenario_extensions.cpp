@@ -75,7 +75,20 @@ const ScenarioExpectationKind* ScenarioExtensions::expectation(const std::string
 }
 
 const ScenarioSetting* ScenarioExtensions::setting(const std::string& key) {
-  return find<ScenarioSetting>(key);
+  if (const ScenarioSetting* exact = find<ScenarioSetting>(key)) return exact;
+  // A family of keys, "remote.*": the longest prefix that matches.
+  const ScenarioSetting* best = nullptr;
+  std::size_t bestLength = 0;
+  for (const auto& [name, entry] : table<ScenarioSetting>()) {
+    if (name.empty() || name.back() != '*') continue;
+    std::size_t length = name.size() - 1;
+    if (key.size() > length && key.compare(0, length, name, 0, length) == 0 &&
+        length >= bestLength) {
+      best = &entry;
+      bestLength = length;
+    }
+  }
+  return best;
 }
 
 std::vector<std::string> ScenarioExtensions::conflicts() {

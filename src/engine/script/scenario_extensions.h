@@ -14,7 +14,9 @@
 //
 // The syntax check runs when the file is read, before anything plays; the handler when its line
 // comes. An expectation kind (`expect KIND ...`, also usable in `waitfor`) gets the words from its
-// kind on and answers with an ExpectOutcome. A `config` key gets the World and the value's text.
+// kind on and answers with an ExpectOutcome. A `config` key gets the World and the value's text;
+// a key registered as "remote.*" stands for every key that starts "remote." and has more after
+// it, with the whole key as the setting's `key` argument (a key registered in full wins).
 // The libraries are linked whole, so a registration in a file nothing else calls still counts.
 #pragma once
 
@@ -84,6 +86,9 @@ struct ScenarioSetting {
   std::string key;
   // Empty when the value was taken, else why not.
   std::function<std::string(World&, const std::string& value)> apply;
+  // For a family of keys ("remote.*"): gets the key as the scenario wrote it. Used instead of
+  // `apply` when set.
+  std::function<std::string(World&, const std::string& key, const std::string& value)> applyKey;
 };
 
 class ScenarioExtensions {
@@ -108,8 +113,8 @@ class ScenarioExtensions {
 
 #define RIGWAY_SCENARIO_JOIN2(a, b) a##b
 #define RIGWAY_SCENARIO_JOIN(a, b) RIGWAY_SCENARIO_JOIN2(a, b)
-#define RIGWAY_SCENARIO_REGISTRATION(call)                                                  \
-  namespace {                                                                               \
+#define RIGWAY_SCENARIO_REGISTRATION(call)                                                     \
+  namespace {                                                                                  \
   [[maybe_unused]] const bool RIGWAY_SCENARIO_JOIN(rigwayScenarioRegistered, __LINE__) = call; \
   }
 
@@ -119,4 +124,6 @@ class ScenarioExtensions {
   RIGWAY_SCENARIO_REGISTRATION(                            \
       ::engine::ScenarioExtensions::addExpectation({kind, check, evaluate}))
 #define RIGWAY_SCENARIO_SETTING(key, apply) \
-  RIGWAY_SCENARIO_REGISTRATION(::engine::ScenarioExtensions::addSetting({key, apply}))
+  RIGWAY_SCENARIO_REGISTRATION(::engine::ScenarioExtensions::addSetting({key, apply, {}}))
+#define RIGWAY_SCENARIO_SETTING_FAMILY(key, applyKey) \
+  RIGWAY_SCENARIO_REGISTRATION(::engine::ScenarioExtensions::addSetting({key, {}, applyKey}))

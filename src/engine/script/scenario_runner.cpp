@@ -194,7 +194,8 @@ std::string ScenarioRunner::networkCommand(const ScenarioCommand& c) {
 std::string ScenarioRunner::configCommand(const ScenarioCommand& c) {
   // A key that a kit or the game registered beside its own settings, else the host's own.
   if (const auto* setting = ScenarioExtensions::setting(c.at(1)))
-    return setting->apply(host_.world(), c.at(2));
+    return setting->applyKey ? setting->applyKey(host_.world(), c.at(1), c.at(2))
+                             : setting->apply(host_.world(), c.at(2));
   std::string error;
   if (!host_.config(c.at(1), c.at(2), error)) return error.empty() ? "refused" : error;
   return {};

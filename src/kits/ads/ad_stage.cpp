@@ -11,9 +11,7 @@
 
 namespace kits {
 
-AdStage::AdStage(engine::World& world) : world_(world) {
-  if (!world.types().find(SandboxAdScreen::kTypeName)) world.types().add<SandboxAdScreen>();
-}
+AdStage::AdStage(engine::World& world) : world_(world) {}
 
 AdStage::~AdStage() {
   holdGame(false);
@@ -124,7 +122,10 @@ void AdStage::refreshCountdown() {
 void AdStage::holdGame(bool hold) {
   if (hold == holding_) return;
   holding_ = hold;
-  // The engine's pause is added with the game's side of the ads.
+  if (hold)
+    world_.holdPause();
+  else
+    world_.releasePause();
 }
 
 void AdStage::restart() {

@@ -4,7 +4,7 @@
 
 namespace kits {
 
-RIGWAY_DEFINE_COMPONENT(SandboxAdScreen)
+RIGWAY_REGISTER_COMPONENT(SandboxAdScreen)
 
 void SandboxAdScreen::describe(engine::TypeBuilder<SandboxAdScreen>& t) {
   t.op("Close", &SandboxAdScreen::Close);

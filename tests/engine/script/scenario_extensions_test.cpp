@@ -33,7 +33,8 @@ std::string checkHonks(const engine::ScenarioWords& e) {
   return e.size() == 2 ? "" : "expect honks N";
 }
 
-engine::ExpectOutcome evaluateHonks(const engine::ScenarioProbe& p, const engine::ScenarioWords& e) {
+engine::ExpectOutcome evaluateHonks(const engine::ScenarioProbe& p,
+                                    const engine::ScenarioWords& e) {
   // Each frame since the last honk counts as one more, so waitfor has something to wait for.
   int have = honks + (honks > 0 ? static_cast<int>(p.world().frameCount() - honkFrame) : 0);
   return {std::to_string(have) == e[1], "honks " + e[1], std::to_string(have)};
@@ -44,6 +45,12 @@ std::string setPitch(engine::World&, const std::string& value) {
   if (value != "low" && value != "high") return "horn.pitch is low or high";
   hornPitch = value;
   return {};
+}
+
+std::vector<std::string> hornParts;
+std::string setPart(engine::World&, const std::string& key, const std::string& value) {
+  hornParts.push_back(key + "=" + value);
+  return value.empty() ? "a horn part needs a value" : "";
 }
 
 std::string checkNothing(const engine::ScenarioWords&) {
@@ -59,6 +66,7 @@ std::string runNothing(engine::ScenarioContext&, const engine::ScenarioCommand&)
 RIGWAY_SCENARIO_COMMAND("honk", script_test::checkHonk, script_test::runHonk)
 RIGWAY_SCENARIO_EXPECTATION("honks", script_test::checkHonks, script_test::evaluateHonks)
 RIGWAY_SCENARIO_SETTING("horn.pitch", script_test::setPitch)
+RIGWAY_SCENARIO_SETTING_FAMILY("horn.*", script_test::setPart)
 // Two files that claim one name.
 RIGWAY_SCENARIO_COMMAND("beep", script_test::checkNothing, script_test::runNothing)
 RIGWAY_SCENARIO_COMMAND("beep", script_test::checkNothing, script_test::runNothing)
@@ -72,6 +80,7 @@ class ScenarioExtensionsTest : public ScriptTest {
     honks = 0;
     honkedAt = -1;
     hornPitch.clear();
+    hornParts.clear();
   }
 };
 
@@ -117,6 +126,17 @@ TEST_F(ScenarioExtensionsTest, AnAddedSettingTakesItsValueOrSaysWhyNot) {
       << printed();
   // A key nobody registered still goes to the host.
   EXPECT_EQ(host.configs, std::vector<std::string>{"other.key=1"});
+}
+
+TEST_F(ScenarioExtensionsTest, AFamilyOfKeysTakesEveryKeyOfItsPrefixButTheOnesRegisteredInFull) {
+  auto r =
+      run("config horn.reed brass\nconfig horn.pitch low\nconfig horn.bell \"\"\nconfig horn. x\n");
+  EXPECT_EQ(hornParts, (std::vector<std::string>{"horn.reed=brass", "horn.bell="}));
+  EXPECT_EQ(hornPitch, "low");
+  EXPECT_EQ(r.failed, 1) << printed();
+  EXPECT_NE(printed().find("config horn.bell \"\": a horn part needs a value"), std::string::npos)
+      << printed();
+  EXPECT_EQ(host.configs, std::vector<std::string>{"horn.=x"}) << "the bare prefix is no key";
 }
 
 TEST_F(ScenarioExtensionsTest, ANameClaimedTwiceIsRefusedWhereverItIsUsed) {
