@@ -134,6 +134,24 @@ TEST_F(AudioSourceTest, SoundRunsOnWhileTheGameIsPaused) {
   EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(AudioSourceTest, AHeldGameIsSilentAndItsSoundsWaitWhereTheyWere) {
+  auto& s = source(1.0);
+  s.play();
+  frames(2);
+  world.holdPause();
+  frames(4);
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_DOUBLE_EQ(s.time(), 0.25);
+  std::vector<float> out(8, 1.0f);
+  audio->mix(out.data(), 8, 100);
+  EXPECT_EQ(out, std::vector<float>(8, 0.0f));
+  world.releasePause();
+  frames(1);
+  EXPECT_DOUBLE_EQ(s.time(), 0.375);
+  audio->mix(out.data(), 8, 100);
+  EXPECT_FLOAT_EQ(out[0], 0.5f);
+}
+
 TEST_F(AudioSourceTest, PitchChangesHowFastTheClipRunsOut) {
   auto& s = source(0.5);
   s.pitch = 2;

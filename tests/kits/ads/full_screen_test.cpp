@@ -144,6 +144,24 @@ TEST_F(SandboxFullScreen, PlayingToTheEndEarnsTheRewardAndThenCloses) {
   EXPECT_EQ(events.back(), "closed");
 }
 
+TEST_F(SandboxFullScreen, WithPauseWhileFullScreenTheGameStandsStillUntilTheAdCloses) {
+  auto interstitial = load<kits::InterstitialAd>();
+  auto appOpen = load<kits::AppOpenAd>();
+  interstitial->show();
+  EXPECT_FALSE(world.paused()) << "the switch is off until the game turns it on";
+  stage->close();
+  network->setPauseWhileFullScreen(true);
+  appOpen->show();
+  double before = world.time();
+  run(2);
+  EXPECT_TRUE(world.paused());
+  EXPECT_DOUBLE_EQ(world.time(), before);
+  stage->close();
+  EXPECT_FALSE(world.paused());
+  run(1);
+  EXPECT_GT(world.time(), before);
+}
+
 TEST_F(SandboxFullScreen, TheLearnMoreButtonCountsAClick) {
   auto ad = load<kits::AppOpenAd>();
   record(*ad);
