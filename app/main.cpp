@@ -55,6 +55,7 @@ game::RuntimeOptions runtimeOptions(const Options& options) {
   game::RuntimeOptions r;
   r.dataDir = options.dataDir;
   r.offline = options.offline;
+  r.scripted = !options.scenario.empty();
   return r;
 }
 

@@ -12,6 +12,10 @@
 #include "engine/store/store_opener.h"
 #include "engine/ui/ui_system.h"
 #include "game/settings/outside_pages.h"
+#include "kits/ads/ad_stage.h"
+#include "kits/ads/sandbox_ad_network.h"
+#include "kits/ads/sandbox_fallback_network.h"
+#include "kits/backend/stand_in_backend.h"
 #include "kits/remoteconfig/stand_in_remote_config.h"
 
 namespace game {
@@ -63,7 +67,7 @@ void GameRuntime::addServices() {
   world_->addService(std::make_unique<engine::UiSystem>());
   world_->addService(std::make_unique<OutsidePages>(
       OutsidePages::load(options_.assetDir / OutsidePages::kFileName, log_)));
-  world_->addService<kits::RemoteConfig>(std::make_unique<kits::StandInRemoteConfig>());
+  addKits();
   if (!renderer_) renderer_ = std::make_unique<engine::NullRenderer>();
   world_->addService(std::make_unique<engine::RenderSystem>(std::move(renderer_)));
 }
@@ -81,7 +85,46 @@ engine::Audio& GameRuntime::audio() {
   return *world_->service<engine::Audio>();
 }
 
+// The stand-ins of the phone kits. The remote configuration keeps its last good values in the
+// data folder; the published ones are a file of the game's assets, except in scripted runs.
+void GameRuntime::addKits() {
+  kits::RemoteConfigSettings remote;
+  if (!options_.memoryStore) remote.cacheDir = engine::resolveDataDir(options_.dataDir);
+  if (!options_.scripted) {
+    remote.sourceFile = options_.assetDir / "config" / "remote_config.json";
+    remote.measureMemory = true;
+  }
+  world_->addService<kits::RemoteConfig>(std::make_unique<kits::StandInRemoteConfig>(remote));
+  world_->addService<kits::AppBackend>(std::make_unique<kits::StandInBackend>(*world_));
+  auto& stage = world_->addService(std::make_unique<kits::AdStage>(*world_));
+  auto primary = std::make_unique<kits::SandboxAdNetwork>(*world_, stage);
+  auto fallback =
+      std::make_unique<kits::SandboxFallbackNetwork>(*world_, stage, primary->settings());
+  world_->addService<kits::PrimaryAdNetwork>(std::move(primary));
+  world_->addService<kits::FallbackAdNetwork>(std::move(fallback));
+}
+
+void GameRuntime::restartKits() {
+  if (auto* remote =
+          dynamic_cast<kits::StandInRemoteConfig*>(world_->service<kits::RemoteConfig>()))
+    remote->restart();
+  if (auto* backend = dynamic_cast<kits::StandInBackend*>(world_->service<kits::AppBackend>()))
+    backend->restart();
+  if (auto* stage = world_->service<kits::AdStage>()) stage->restart();
+  if (auto* ads = dynamic_cast<kits::SandboxAdNetwork*>(world_->service<kits::PrimaryAdNetwork>()))
+    ads->restart();
+  if (auto* fallback =
+          dynamic_cast<kits::SandboxFallbackNetwork*>(world_->service<kits::FallbackAdNetwork>()))
+    fallback->restart();
+}
+
 bool GameRuntime::launch(int buildIndex) {
+  if (launched_) {
+    world_->restart();
+    restartKits();
+    audio().setMasterVolume(1);
+  }
+  launched_ = true;
   return world_->loadSceneNow(buildIndex);
 }
 

@@ -31,6 +31,10 @@ struct RuntimeOptions {
   bool memoryStore = false;
   bool offline = false;
   bool logToStderr = true;
+  // A scenario drives the run: the kits start from neutral settings (nothing published by the
+  // remote configuration, no memory pressure measured), so a result never depends on the
+  // machine; the scenario's `config` lines set what it needs.
+  bool scripted = false;
 };
 
 class GameRuntime {
@@ -52,7 +56,9 @@ class GameRuntime {
   engine::SceneCatalogue& catalogue() { return *catalogue_; }
   const RuntimeOptions& options() const { return options_; }
 
-  // Replaces whatever is loaded with the scene of that build index, now.
+  // Replaces whatever is loaded with the scene of that build index, now. A later launch is a
+  // fresh start of the game, as if the player had closed it and opened it again: every object
+  // goes, persistent ones too, and the kits start over; the saved game and the data folder stay.
   bool launch(int buildIndex);
   // One frame: clears the input's per-frame state, lets `feed` add this frame's events, steps.
   template <class Feed>
@@ -68,12 +74,15 @@ class GameRuntime {
  private:
   void beginInput();
   void addServices();
+  void addKits();
+  void restartKits();
 
   RuntimeOptions options_;
   engine::Log log_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::SceneCatalogue> catalogue_;
   std::unique_ptr<engine::Renderer> renderer_;
+  bool launched_ = false;
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@ def drive_buttons():
         hud_button("HighLight", (-850, -290), "HIGH", "HighLight", size=(170, 100),
                    color=rgb(1, 1, 0.85)),
         driving_controls(),
+        obj("SmallBannerRight", [comp("SmallBannerRight")]),
     ], id=HUD["drive"], active=False)
 
 
@@ -138,13 +139,24 @@ def instruction_panel():
     return panel("InstructionPanel", [
         text("Heading", (0, 70), (1200, 60), "MISSION", font=40, color=rgb(0.95, 0.7, 0.2)),
         text("instructionText", (0, -25), (1240, 130), "", font=40, id=HUD["instr_text"]),
+        rect_banner_holder(),
     ], id=HUD["instr_panel"], active=False, color=WINDOW, pos=(0, 280), size=(1300, 230))
+
+
+def rect_banner_holder():
+    """The rectangle banner while the instruction shows, on a frame at the bottom left of the
+    screen, where the ad settings place the rectangle. The holder has no rectangle of its own,
+    so the frame is placed on the whole canvas."""
+    frame = image("AdsBG", (-650, -280), (620, 520), rgb(0.1, 0.12, 0.17, 0.9))
+    frame["components"].append(comp("AdsBG"))
+    return obj("RectBanner", [comp("ShowRectBanner")], [frame])
 
 
 def cutscene_panel():
     return panel("Cutscenepanel", [
         text("countdownText", (0, 0), (900, 420), "3", font=320,
              color=rgb(1, 0.85, 0.2), id=HUD["countdown"]),
+        obj("SmallBanner", [comp("ShowSmallBanner")]),
     ], id=HUD["cutscene"], active=False, color=rgb(0, 0, 0, 0.35))
 
 

@@ -20,19 +20,49 @@ def no_internet_root():
         id="no-internet")
 
 
-def splash_scene():
-    consent = panel("PrivacyPolicy", [
-        image("Window", (0, -60), (1200, 620), WINDOW, blocks=True),
-        text("Title", (0, 170), (1100, 90), "Your privacy", font=72),
-        text("Body1", (0, 70), (1100, 60), "We use your data to show ads and improve the game.",
-             font=38),
-        text("Body2", (0, 10), (1100, 60), "Please read and accept our privacy policy to play.",
-             font=38),
-        button("Accept", (-230, -170), (400, 110), "ACCEPT", "splash", "SplashScreen",
+# The ad units and banner places the game hands to the ad networks; the sandbox networks serve
+# test ads for any unit.
+AD_SETTINGS = {
+    "SmallBannerID": "sandbox-banner-small", "SmallBannerPosition": 1,
+    "RemoteSmallBannerID": "sandbox-banner-second", "RemoteSmallBannerPosition": 2,
+    "AdaptiveBannerID": "sandbox-banner-adaptive", "AdaptiveBannerPosition": 0,
+    "RectBannerID": "sandbox-banner-rectangle", "RectBannerPosition": 4,
+    "InterstitialID": "sandbox-interstitial", "RewardedID": "sandbox-rewarded",
+    "FallbackGameID": "rigway-sandbox-game", "AppOpenID": "sandbox-app-open",
+}
+
+
+def services():
+    """The start-up services: the backend check with the push messages (a persistent object),
+    the hand-over to the ad façade and the launch counter."""
+    return [obj("AppServices", [comp("FirebaseInitialize"), comp("PushMessageHandler")]),
+            obj("AdsSettings", [comp("InitializeAdsManager", AD_SETTINGS)]),
+            obj("LaunchCounter", [comp("UseOfRemoteConfig")])]
+
+
+def consent_panel():
+    """What the game keeps and why, in plain words, with the two ways to consent."""
+    lines = [
+        "Rigway keeps your progress, coins and settings on this device.",
+        "It counts how often it is started and shows ads, which the ad",
+        "networks may choose with your device's advertising identifier.",
+        "Accept to play, or read the privacy policy first.",
+    ]
+    body = [text("Body%d" % (i + 1), (0, 120 - 58 * i), (1140, 56), line, font=34)
+            for i, line in enumerate(lines)]
+    return panel("PrivacyPolicy", [
+        image("Window", (0, -40), (1240, 680), WINDOW, blocks=True),
+        text("Title", (0, 220), (1100, 90), "Your privacy", font=72),
+    ] + body + [
+        button("Accept", (-230, -210), (400, 110), "ACCEPT", "splash", "SplashScreen",
                "AcceptPrivacyPolicy", color=GREEN),
-        button("Read", (230, -170), (400, 110), "READ POLICY", "splash", "SplashScreen",
+        button("Read", (230, -210), (400, 110), "READ POLICY", "splash", "SplashScreen",
                "ReadPrivacyPolicy", color=rgb(0.35, 0.75, 0.95)),
     ], id="splash-privacy", active=False, color=rgb(0, 0, 0, 0.4))
+
+
+def splash_scene():
+    consent = consent_panel()
     ui = canvas("SplashCanvas", [
         backdrop(),
         loading_panel((-811, 130), title="Loading...", id_panel="splash-loading",
@@ -44,4 +74,4 @@ def splash_scene():
         "privacyPolicy": ref("splash-privacy"), "NoInternetonnection": ref("no-internet-panel"),
         "truckImage": ref("splash-truckimage")})], id="splash")
     return [obj("MainCamera", [comp("Camera", {"clearColor": rgb(0.07, 0.09, 0.13)})]),
-            splash, ui, no_internet_root()]
+            splash, ui, no_internet_root()] + services()

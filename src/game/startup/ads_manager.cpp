@@ -1,6 +1,11 @@
+// The façade's set-up and its banners; the full-screen ads and the rewards are in
+// ads_manager_full_screen.cpp.
 #include "game/startup/ads_manager.h"
 
 #include "engine/core/world.h"
+#include "game/platform/platform_calls.h"
+#include "game/startup/appopen_manager.h"
+#include "kits/ads/primary_ad_network.h"
 #include "kits/remoteconfig/remote_config.h"
 
 namespace game {
@@ -25,6 +30,9 @@ void AdsManager::describe(engine::TypeBuilder<AdsManager>& t) {
   t.field("AdmobIntersID", &AdsManager::AdmobIntersID);
   t.field("myAdmobRewardedID", &AdsManager::myAdmobRewardedID);
   t.field("fallbackGameId", &AdsManager::fallbackGameId);
+  t.field("fallbackRewardedPlacement", &AdsManager::fallbackRewardedPlacement);
+  t.field("fallbackInterstitialPlacement", &AdsManager::fallbackInterstitialPlacement);
+  t.field("interstitialKeyword", &AdsManager::interstitialKeyword);
   t.field("LevelCompleteAdCount", &AdsManager::LevelCompleteAdCount);
   t.field("RemoteMidBannerString", &AdsManager::RemoteMidBannerString);
   t.field("RemoteBannerString", &AdsManager::RemoteBannerString);
@@ -32,6 +40,10 @@ void AdsManager::describe(engine::TypeBuilder<AdsManager>& t) {
   t.field("RemoteAdaptiveBanner", &AdsManager::RemoteAdaptiveBanner);
   t.field("RemoteIntersString", &AdsManager::RemoteIntersString);
   t.field("rewardType", &AdsManager::rewardType);
+  t.op("InitializeAds", &AdsManager::InitializeAds);
+  t.op("RequestBanner", &AdsManager::RequestBanner);
+  t.op("RequestInterstitial", &AdsManager::RequestInterstitial);
+  t.op("RequestRewardBasedVideo", &AdsManager::RequestRewardBasedVideo);
   t.op("ShowBannerTop", &AdsManager::ShowBannerTop);
   t.op("ShowBannerRectangle", &AdsManager::ShowBannerRectangle);
   t.op("ShowAdmobAdaptiveBannerTop", &AdsManager::ShowAdmobAdaptiveBannerTop);
@@ -46,6 +58,10 @@ void AdsManager::describe(engine::TypeBuilder<AdsManager>& t) {
   t.op("DestroyAdmobRectangle", &AdsManager::DestroyAdmobRectangle);
   t.op("ShowInterstitial", &AdsManager::ShowInterstitial);
   t.op("ShowRewardBasedVideo", &AdsManager::ShowRewardBasedVideo);
+  t.op("ShowAppOpen", &AdsManager::ShowAppOpen);
+  t.op("OnAppStateChanged", &AdsManager::OnAppStateChanged);
+  t.op("GiveRewardsMine", &AdsManager::GiveRewardsMine);
+  t.op("GiveReward", &AdsManager::GiveReward);
 }
 
 AdsManager& AdsManager::Instance(engine::World& world) {
@@ -55,6 +71,14 @@ AdsManager& AdsManager::Instance(engine::World& world) {
     instance = &object.addComponent<AdsManager>();
   }
   return *instance;
+}
+
+kits::PrimaryAdNetwork* AdsManager::primary() const {
+  return world().service<kits::PrimaryAdNetwork>();
+}
+
+kits::FallbackAdNetwork* AdsManager::fallback() const {
+  return world().service<kits::FallbackAdNetwork>();
 }
 
 int AdsManager::memoryPressure() const {
@@ -67,31 +91,114 @@ bool AdsManager::request(const char* operation) {
   return isInitialized;
 }
 
-// What each request does once the façade is initialised belongs to the ad networks; until then
-// a request is only recorded.
+void AdsManager::Start() {
+  auto* network = primary();
+  if (!network || appStateListener_) return;
+  engine::Live<AdsManager> self(this);
+  appStateListener_ = network->addAppStateListener([self](kits::AppState state) {
+    if (self) self->OnAppStateChanged(static_cast<int>(state));
+  });
+}
+
+void AdsManager::OnDestroy() {
+  if (auto* network = primary(); network && appStateListener_)
+    network->removeAppStateListener(appStateListener_);
+  appStateListener_ = 0;
+}
+
+void AdsManager::InitializeAds() {
+  request("InitializeAds");
+  if (isInitialized) return;
+  isInitialized = true;
+  if (auto* network = primary()) {
+    // Under a full-screen ad the game holds still, and the ads' events come in the game loop.
+    network->setPauseWhileFullScreen(true);
+    network->setEventsOnMainThread(true);
+    kits::RequestConfiguration configuration;
+    configuration.childDirected = kits::ChildDirectedTreatment::Unspecified;
+    configuration.sameAppKeyEnabled = true;
+    network->setRequestConfiguration(configuration);
+    // The loads below do not wait for the start-up to finish.
+    network->initialize([] {});
+  } else {
+    world().log().error("AdsManager: this run has no ad network; no ad will load");
+  }
+  RequestBanner();
+  RequestInterstitial();
+  RequestRewardBasedVideo();
+  AppopenManager::Instance(world()).LoadAd();
+  startFallback();
+}
+
+void AdsManager::RequestBanner() {
+  auto* network = primary();
+  if (!network) return;
+  bannerView = network->createBanner(AdmobBannerID, kits::AdSize::standard(),
+                                     kits::adPositionFromCode(Banner_Position));
+  RemotebannerView = network->createBanner(RemoteAdmobBannerID, kits::AdSize::standard(),
+                                           kits::adPositionFromCode(Remote_Banner_Position));
+  adaptivebannerView =
+      network->createBanner(AdmobAdaptiveBannerID, kits::AdSize::adaptiveFullWidth(),
+                            kits::adPositionFromCode(AdaptiveBanner_Position));
+  rectBannerView = network->createBanner(RectBannerID, kits::AdSize::mediumRectangle(),
+                                         kits::adPositionFromCode(RectBanner_Position));
+  kits::AdRequest plain;
+  adaptivebannerView->loadAd(plain);
+  bannerView->loadAd(plain);
+  RemotebannerView->loadAd(plain);
+  rectBannerView->loadAd(plain);
+}
+
+// The gates in their order: a network, the switch and the view, no memory pressure, the
+// initialisation. Only the adaptive banner says why when it stops at the first.
+void AdsManager::showBanner(const char* operation, const std::string& remoteSwitch,
+                            const std::shared_ptr<kits::BannerView>& view, bool logOffline) {
+  request(operation);
+  if (!platform::networkReachable(world())) {
+    if (logOffline) world().log().info("HLO");
+    return;
+  }
+  if (!switchOn(remoteSwitch) || !view) return;
+  if (memoryPressure() != 0) return;
+  if (!isInitialized) return;
+  view->show();
+}
+
+void AdsManager::hideBanner(const char* operation, const std::shared_ptr<kits::BannerView>& view) {
+  if (request(operation) && view) view->hide();
+}
+
+void AdsManager::destroyBanner(const char* operation,
+                               const std::shared_ptr<kits::BannerView>& view) {
+  request(operation);
+  // The view is kept, destroyed: the façade never makes that banner again.
+  if (view) view->destroy();
+}
+
 void AdsManager::ShowBannerTop() {
-  request("ShowBannerTop");
-}
-void AdsManager::ShowBannerRectangle() {
-  request("ShowBannerRectangle");
-}
-void AdsManager::ShowAdmobAdaptiveBannerTop() {
-  request("ShowAdmobAdaptiveBannerTop");
+  showBanner("ShowBannerTop", RemoteMidBannerString, bannerView, false);
 }
 void AdsManager::ShowRemoteBanner() {
-  request("ShowRemoteBanner");
+  showBanner("ShowRemoteBanner", RemoteBannerString, RemotebannerView, false);
 }
+void AdsManager::ShowBannerRectangle() {
+  showBanner("ShowBannerRectangle", RemoteRecString, rectBannerView, false);
+}
+void AdsManager::ShowAdmobAdaptiveBannerTop() {
+  showBanner("ShowAdmobAdaptiveBannerTop", RemoteAdaptiveBanner, adaptivebannerView, true);
+}
+
 void AdsManager::HideAdmobBannerTop() {
-  request("HideAdmobBannerTop");
+  hideBanner("HideAdmobBannerTop", bannerView);
 }
 void AdsManager::HideAdmobBannerRectangle() {
-  request("HideAdmobBannerRectangle");
+  hideBanner("HideAdmobBannerRectangle", rectBannerView);
 }
 void AdsManager::HideAdaptiveBannerTop() {
-  request("HideAdaptiveBannerTop");
+  hideBanner("HideAdaptiveBannerTop", adaptivebannerView);
 }
 void AdsManager::HideRemoteBannerTop() {
-  request("HideRemoteBannerTop");
+  hideBanner("HideRemoteBannerTop", RemotebannerView);
 }
 
 void AdsManager::HideAllBannerAds() {
@@ -103,23 +210,13 @@ void AdsManager::HideAllBannerAds() {
 }
 
 void AdsManager::DestroyAdmobBannerTop() {
-  request("DestroyAdmobBannerTop");
+  destroyBanner("DestroyAdmobBannerTop", bannerView);
 }
 void AdsManager::DestroyRemoteAdmobBannerTop() {
-  request("DestroyRemoteAdmobBannerTop");
+  destroyBanner("DestroyRemoteAdmobBannerTop", RemotebannerView);
 }
 void AdsManager::DestroyAdmobRectangle() {
-  request("DestroyAdmobRectangle");
-}
-void AdsManager::ShowInterstitial() {
-  request("ShowInterstitial");
-}
-
-void AdsManager::ShowRewardBasedVideo(int myrewardType) {
-  // The grant reads the type later, when the video completes, so it is kept even before the
-  // façade can show anything.
-  rewardType = myrewardType;
-  request("ShowRewardBasedVideo");
+  destroyBanner("DestroyAdmobRectangle", rectBannerView);
 }
 
 }  // namespace game

@@ -73,7 +73,8 @@ void AdStage::close() {
   reachedEnd_ = false;
   if (screen_.root) screen_.root->setActive(false);
   holdGame(false);
-  if (closing.callbacks.closed) closing.callbacks.closed();
+  if (closing.callbacks.closed)
+    world_.guard(nullptr, "a full-screen ad's close", closing.callbacks.closed);
 }
 
 void AdStage::playToEnd() {
@@ -84,7 +85,7 @@ void AdStage::playToEnd() {
 
 void AdStage::click() {
   if (current_.kind != FullScreenKind::None && current_.callbacks.clicked)
-    current_.callbacks.clicked();
+    world_.guard(nullptr, "a full-screen ad's click", current_.callbacks.clicked);
 }
 
 void AdStage::reachEnd() {
@@ -92,7 +93,7 @@ void AdStage::reachEnd() {
   refreshCountdown();
   // A copy: the handler may close the ad, which clears what it came from.
   auto reachedEnd = current_.callbacks.reachedEnd;
-  if (reachedEnd) reachedEnd();
+  if (reachedEnd) world_.guard(nullptr, "a video's end", reachedEnd);
 }
 
 void AdStage::onLateUpdate(engine::World& world) {

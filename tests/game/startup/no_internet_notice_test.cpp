@@ -14,6 +14,8 @@ class NoInternet : public GameTest {
  protected:
   // The real way in: the splash hands over to the menu, the menu to a level.
   void reachLevelFromSplash() {
+    // Consent was given at an earlier launch: the splash goes straight to its loading panel.
+    store->setString("PrivacyAccepted", "yes");
     launch(kSplashScene);
     runFor(10.2);
     ASSERT_EQ(world->currentBuildIndex(), kMenuScene);
