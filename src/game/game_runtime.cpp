@@ -58,7 +58,11 @@ void GameRuntime::addServices() {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) log_.openFile(dir / "rigway.log");
   }
-  auto& device = world_->addService(std::make_unique<engine::Device>(log_));
+  // A scripted run never starts a browser: the device says what it would open, and opens nothing.
+  auto& device = world_->addService(
+      options_.scripted ? std::make_unique<engine::Device>(
+                              log_, [](const std::vector<std::string>&) { return true; })
+                        : std::make_unique<engine::Device>(log_));
   if (options_.offline) device.forceNetwork(false);
   world_->addService(std::make_unique<engine::Input>());
   world_->addService(std::make_unique<engine::AudioClips>(options_.assetDir));
