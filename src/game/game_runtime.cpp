@@ -106,6 +106,13 @@ void GameRuntime::addKits() {
       std::make_unique<kits::SandboxFallbackNetwork>(*world_, stage, primary->settings());
   world_->addService<kits::PrimaryAdNetwork>(std::move(primary));
   world_->addService<kits::FallbackAdNetwork>(std::move(fallback));
+  // The window going out of focus or being minimised is the phone's app going to the
+  // background; coming back is its return to the foreground.
+  engine::World* world = world_.get();
+  input().addFocusListener([world](bool focused) {
+    auto* ads = dynamic_cast<kits::SandboxAdNetwork*>(world->service<kits::PrimaryAdNetwork>());
+    if (ads) ads->notifyAppState(focused ? kits::AppState::Foreground : kits::AppState::Background);
+  });
 }
 
 void GameRuntime::restartKits() {

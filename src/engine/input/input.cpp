@@ -116,4 +116,22 @@ void Input::setScreenSize(Vec2 pixels) {
   screenSize_ = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
 }
 
+void Input::setFocused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  // A copy: a listener may add or remove listeners.
+  auto listeners = focusListeners_;
+  for (auto& [id, listener] : listeners)
+    if (listener) listener(focused);
+}
+
+uint64_t Input::addFocusListener(FocusListener listener) {
+  focusListeners_.emplace_back(++lastFocusListener_, std::move(listener));
+  return lastFocusListener_;
+}
+
+void Input::removeFocusListener(uint64_t id) {
+  std::erase_if(focusListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
 }  // namespace engine

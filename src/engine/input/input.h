@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -50,6 +53,16 @@ class Input {
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
 
+  // Whether the game's window has the player's attention: it loses it to another window or to
+  // minimising, and regains it on coming back. Listeners hear each change, once, on the thread
+  // that feeds the input (the main thread), as the phone tells an app it went to the
+  // background and came back.
+  using FocusListener = std::function<void(bool focused)>;
+  bool focused() const { return focused_; }
+  void setFocused(bool focused);
+  uint64_t addFocusListener(FocusListener listener);
+  void removeFocusListener(uint64_t id);
+
  private:
   static constexpr int kAxisCount = 3;
 
@@ -61,6 +74,9 @@ class Input {
   std::vector<Touch> touches_;
   std::array<float, kAxisCount> axes_{};
   Vec2 screenSize_{1280, 720};
+  bool focused_ = true;
+  std::vector<std::pair<uint64_t, FocusListener>> focusListeners_;
+  uint64_t lastFocusListener_ = 0;
 };
 
 }  // namespace engine

@@ -209,6 +209,18 @@ void SdlInput::handleController(const SDL_Event& e) {
 }
 
 void SdlInput::handleWindow(const SDL_Event& e) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      input_.setFocused(false);
+      return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      input_.setFocused(true);
+      return;
+    default:
+      break;
+  }
   if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
     Vec2 size = window_
                     ? window_->size()

@@ -1,5 +1,7 @@
 // SDL events as engine input: keys, mouse and fingers as touches, controllers as driving axes.
 // The events are built by hand, so no display or controller is needed.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -158,6 +160,24 @@ TEST_F(SdlInputTest, QuitEventAndResizeAreNoticed) {
   e.type = SDL_QUIT;
   sdl.handle(e);
   EXPECT_TRUE(sdl.quitRequested());
+}
+
+TEST_F(SdlInputTest, LosingTheFocusOrMinimisingAndComingBackAreEachHeardOnce) {
+  std::vector<bool> heard;
+  input.addFocusListener([&](bool focused) { heard.push_back(focused); });
+  auto window = [&](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    sdl.handle(e);
+  };
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_FALSE(input.focused());
+  window(SDL_WINDOWEVENT_RESTORED);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(input.focused());
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
