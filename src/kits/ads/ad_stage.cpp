@@ -112,7 +112,9 @@ void AdStage::refreshCountdown() {
     if (reachedEnd_) {
       countdown = "Reward earned";
     } else {
-      countdown = fmt::format("Reward in {} s", static_cast<int>(std::ceil(std::max(left, 0.0))));
+      // The last few microseconds of a second do not make the count read one higher.
+      countdown =
+          fmt::format("Reward in {} s", static_cast<int>(std::ceil(std::max(left - 1e-6, 0.0))));
       closeText = "Skip";
     }
   }
