@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: deps configure build run test bench asan format format-check clean
+.PHONY: deps configure build run test bench asan tsan format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,9 @@ bench: build
 
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+tsan:
+	@$(MAKE) --no-print-directory test PRESET=tsan
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
