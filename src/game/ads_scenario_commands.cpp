@@ -116,7 +116,7 @@ std::string checkBanner(const ScenarioWords& e) {
   return usage;
 }
 
-engine::ExpectOutcome evaluateBanner(const engine::ScenarioProbe& p, const ScenarioWords& e) {
+engine::ExpectOutcome evaluateBanner(const engine::ScenarioProbe&, const ScenarioWords& e) {
   AdsManager* ads = AdsManager::instance.get();
   const auto* view = ads ? bannerOf(*ads, e[1]) : nullptr;
   bool shown = view && *view && (*view)->visible();
