@@ -9,12 +9,21 @@ TRUCKS = [
         "wheels": [("FL", -1.05, 2.1), ("FR", 1.05, 2.1), ("RL", -1.05, -1.9),
                    ("RR", 1.05, -1.9)],
         "length": 6.4, "load_len": 3.8, "load_h": 1.1,
+        # The free truck: the handling presets as they stand.
+        "handling": {"powerFactor": 1.0, "topSpeedFactor": 1.0, "gripFactor": 1.0,
+                     "steerFactor": 1.0},
+        "mass": 3000,
     },
     {
         "name": "Truck1_Hauler", "cab": rgb(0.16, 0.36, 0.86), "load": rgb(0.86, 0.86, 0.9),
         "wheels": [("FL", -1.1, 2.7), ("FR", 1.1, 2.7), ("ML", -1.1, -1.4), ("MR", 1.1, -1.4),
                    ("RL", -1.1, -2.7), ("RR", 1.1, -2.7)],
         "length": 7.6, "load_len": 5.0, "load_h": 1.9,
+        # The one that costs coins: a stronger engine, a higher top speed, better tyres and a
+        # sharper steering box, so it pulls away quicker and holds a bend better.
+        "handling": {"powerFactor": 1.15, "topSpeedFactor": 1.12, "gripFactor": 1.2,
+                     "steerFactor": 1.12},
+        "mass": 3600,
     },
 ]
 WHEEL_RADIUS = 0.5
@@ -64,10 +73,10 @@ def truck(index, mode, hud):
         horn_hud(p),
     ] + wheels + lights
     comps = [
-        comp("Rigidbody", {"mass": 3000, "drag": 0.05, "angularDrag": 0.5,
+        comp("Rigidbody", {"mass": t["mass"], "drag": 0.05, "angularDrag": 0.5,
                            "centerOfMass": [0, 0.7, 0]}),
         comp("TruckController", {"wheelPositions": wheel_pos, "wheelObjects": wheel_refs,
-                                 "wheelRadius": WHEEL_RADIUS,
+                                 "wheelRadius": WHEEL_RADIUS, **t["handling"],
                                  "lowBeamLights": low, "highBeamLights": high,
                                  "engineSound": ref(p + "-engine"),
                                  "crashSound": ref(p + "-crash")}),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -12,9 +11,7 @@ namespace kits {
 
 namespace {
 
-constexpr float kStandstill = 0.5f;    // m/s
-constexpr float kArrival = 4.0f;       // m
-constexpr float kAutopilotSpeed = 12;  // m/s
+constexpr float kStandstill = 0.5f;  // m/s
 
 float keyboardAxis(const engine::Input& in, engine::Key a, engine::Key b, engine::Key c,
                    engine::Key d) {
@@ -49,27 +46,6 @@ DriveControls DriveControls::fromPlayer(engine::World& world, float speed) {
     c.brake = c.throttle;
     c.throttle = 0;
   }
-  return c;
-}
-
-DriveControls DriveControls::toward(const engine::Transform& truck, engine::Vec3 target,
-                                    float speed, float maxSteerAngle) {
-  DriveControls c;
-  engine::Vec3 local = truck.rotation().inverse() * (target - truck.position());
-  float distance = std::sqrt(local.x * local.x + local.z * local.z);
-  if (distance < kArrival) {
-    c.brake = 1;
-    return c;
-  }
-  float angle = std::atan2(local.x, local.z) * engine::kRadToDeg;
-  c.steer = std::clamp(angle / std::max(1.0f, maxSteerAngle), -1.0f, 1.0f);
-  // Slow down on the way in, so the last metres are not a circle around the target.
-  float wanted = std::clamp(distance * 0.5f, 2.0f, kAutopilotSpeed);
-  if (std::fabs(angle) > 60) wanted = std::min(wanted, kAutopilotSpeed * 0.4f);
-  if (speed < wanted)
-    c.throttle = std::fabs(angle) > 60 ? 0.5f : 1.0f;
-  else if (speed > wanted + 2)
-    c.brake = 0.5f;
   return c;
 }
 

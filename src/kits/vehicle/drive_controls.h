@@ -1,12 +1,7 @@
 // One frame's wishes of whoever drives a truck: the scenario driver, the autopilot or the player.
 #pragma once
 
-#include <optional>
-
-#include "engine/core/math.h"
-
 namespace engine {
-class Transform;
 class World;
 }  // namespace engine
 
@@ -21,9 +16,6 @@ struct DriveControls {
   // Keyboard (arrows and WASD, LeftShift for the handbrake), a game controller and the on-screen
   // controls together. Held brake at a standstill backs the truck up, as players expect.
   static DriveControls fromPlayer(engine::World& world, float speed);
-  // Steers toward `target` and drives there, slowing for sharp turns and stopping on arrival.
-  static DriveControls toward(const engine::Transform& truck, engine::Vec3 target, float speed,
-                              float maxSteerAngle);
 };
 
 }  // namespace kits

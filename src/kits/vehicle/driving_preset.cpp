@@ -4,10 +4,12 @@ namespace kits {
 
 std::vector<DrivingPreset> defaultDrivingPresets() {
   std::vector<DrivingPreset> presets(4);
-  presets[0] = {"Simulation", 5.5f, 8.5f, 1.5f, 80, 30, 0.05f, 8, 30, 4.0f, 5.0f, 26};
-  presets[1] = {"Arcade", 8.0f, 11.0f, 2.0f, 140, 34, 0.04f, 10, 34, 4.2f, 5.2f, 32};
-  presets[2] = {"Offroad", 6.0f, 8.0f, 1.8f, 90, 32, 0.05f, 6, 22, 3.2f, 4.2f, 22};
-  presets[3] = {"Stunt", 11.0f, 12.0f, 2.2f, 180, 36, 0.03f, 12, 40, 4.6f, 5.6f, 38};
+  // A loaded truck: soft springs that let the body lean and squat, gentle steering, a lazy
+  // engine. The stunt set has a little more of everything for the ramps.
+  presets[0] = {"Simulation", 3.4f, 7.5f, 1.4f, 70, 32, 0.9f, 2, 14, 2.6f, 3.2f, 24};
+  presets[1] = {"Arcade", 4.2f, 9.0f, 1.8f, 110, 34, 0.15f, 8, 16, 3.0f, 3.6f, 28};
+  presets[2] = {"Offroad", 3.6f, 7.0f, 1.6f, 80, 34, 0.3f, 5, 12, 2.4f, 3.0f, 22};
+  presets[3] = {"Stunt", 3.5f, 8.0f, 1.7f, 90, 34, 0.7f, 3, 16, 3.0f, 3.6f, 26};
   return presets;
 }
 

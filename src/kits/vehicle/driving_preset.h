@@ -20,6 +20,8 @@ struct DrivingPreset {
   float suspensionCompression = 4;
   float suspensionRelaxation = 5;
   float maxSpeed = 28;  // m/s forward; reverse is a third of it
+
+  bool operator==(const DrivingPreset&) const = default;
 };
 
 // Simulation, Arcade, Offroad and Stunt, in that order.

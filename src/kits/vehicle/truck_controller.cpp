@@ -17,6 +17,8 @@ namespace {
 constexpr float kCrashSpeed = 3;  // m/s of closing speed that sounds like a crash
 // A rolling truck slows by itself: tyres and engine drag, in m/s^2.
 constexpr float kCoastDeceleration = 0.6f;
+// Sideways pull, in m/s^2, that each unit of tyre grip lets a loaded truck hold in a bend.
+constexpr float kGripPerFriction = 3.5f;
 
 float moveTowards(float value, float target, float maxStep) {
   if (std::fabs(target - value) <= maxStep) return target;
@@ -33,6 +35,10 @@ void TruckController::describe(engine::TypeBuilder<TruckController>& t) {
   t.field("wheelRadius", &TruckController::wheelRadius);
   t.field("wheelPositions", &TruckController::wheelPositions);
   t.field("suspensionRest", &TruckController::suspensionRest);
+  t.field("powerFactor", &TruckController::powerFactor);
+  t.field("topSpeedFactor", &TruckController::topSpeedFactor);
+  t.field("gripFactor", &TruckController::gripFactor);
+  t.field("steerFactor", &TruckController::steerFactor);
   t.field("engineSound", &TruckController::engineSound);
   t.field("crashSound", &TruckController::crashSound);
   t.field("lowBeamLights", &TruckController::lowBeamLights);
@@ -83,6 +89,13 @@ float TruckController::speed() const {
   return rb ? rb->velocity().dot(transform().forward()) : 0.0f;
 }
 
+int TruckController::wheelsOnGround() const {
+  int n = 0;
+  for (int i = 0; rig_ && i < rig_->wheelCount(); ++i)
+    n += rig_->wheelOnGround(i) ? 1 : 0;
+  return n;
+}
+
 void TruckController::OnEnable() {
   if (isPlayer) vehicleSettings(world()).activePlayer = this;
 }
@@ -94,7 +107,15 @@ void TruckController::Start() {
 
 void TruckController::OnDisable() {
   rig_.reset();
-  rigPreset_ = nullptr;
+}
+
+DrivingPreset TruckController::handling(const DrivingPreset& preset) const {
+  DrivingPreset h = preset;
+  h.engineAcceleration *= powerFactor;
+  h.maxSpeed *= topSpeedFactor;
+  h.frictionSlip *= gripFactor;
+  h.maxSteerAngle *= steerFactor;
+  return h;
 }
 
 bool TruckController::ensureRig(const DrivingPreset& preset) {
@@ -108,40 +129,70 @@ bool TruckController::ensureRig(const DrivingPreset& preset) {
     rig_.reset();
     rig_ = std::make_unique<VehicleRig>(
         *physics, *rb, WheelLayout{wheelPositions, wheelRadius, suspensionRest}, preset);
-    rigPreset_ = &preset;
-  } else if (rigPreset_ != &preset) {
+    rigHandling_ = preset;
+  } else if (!(rigHandling_ == preset)) {
     rig_->applyPreset(preset);
-    rigPreset_ = &preset;
+    rigHandling_ = preset;
   }
   return true;
 }
 
-DriveControls TruckController::currentControls(const DrivingPreset& preset) const {
+// Full lock at walking pace; at speed no more than the tyres' grip can hold in a loaded truck,
+// so a quick flick of the wheel leans the truck into a bend instead of tipping it over.
+float TruckController::steerLock(const DrivingPreset& p, float v) const {
+  float grip = kGripPerFriction * p.frictionSlip;
+  float tightest = std::atan(wheelBase() * grip / std::max(0.01f, v * v)) * engine::kRadToDeg;
+  return std::min(p.maxSteerAngle, tightest);
+}
+
+float TruckController::wheelBase() const {
+  if (wheelPositions.size() < 3) return 4;
+  float rear = 0;
+  for (std::size_t i = 2; i < wheelPositions.size(); ++i)
+    rear += wheelPositions[i].z;
+  rear /= static_cast<float>(wheelPositions.size() - 2);
+  return std::max(1.0f, wheelPositions[0].z - rear);
+}
+
+AutopilotTruck TruckController::autopilotShape(const DrivingPreset& p) const {
+  AutopilotTruck shape;
+  shape.wheelBase = wheelBase();
+  if (!wheelPositions.empty()) shape.rearAxle = wheelPositions[0].z - shape.wheelBase;
+  shape.steerLock = steerLock(p, speed());
+  return shape;
+}
+
+DriveControls TruckController::currentControls(const DrivingPreset& p) {
   if (override_) return *override_;
   if (autopilot_)
-    return DriveControls::toward(transform(), *autopilot_, speed(), preset.maxSteerAngle);
+    return autopilot_->drive(transform(), speed(), autopilotShape(p),
+                             static_cast<float>(world().deltaTime()));
   if (isPlayer) return DriveControls::fromPlayer(world(), speed());
   return DriveControls{0, 0, 0, false};
 }
 
 void TruckController::Update() {
-  const DrivingPreset& preset = vehicleSettings(world()).activePreset(world().log());
-  if (ensureRig(preset)) applyControls(currentControls(preset), preset, float(world().deltaTime()));
+  DrivingPreset h = handling(vehicleSettings(world()).activePreset(world().log()));
+  if (ensureRig(h)) applyControls(currentControls(h), h, float(world().deltaTime()));
   updateWheelObjects();
-  updateEngineSound(preset);
+  updateEngineSound(h);
 }
 
+// The engine pulls hardest from standstill and fades towards the top speed, as a loaded truck's
+// does, so the last few km/h come slowly.
 void TruckController::applyControls(const DriveControls& c, const DrivingPreset& p, float dt) {
   float v = speed();
   float mass = rig_->chassisMass();
-  // Less lock at speed keeps a quick flick of the wheel from tipping a loaded truck.
-  float lock = p.maxSteerAngle * std::clamp(1.0f - std::fabs(v) / (p.maxSpeed * 1.6f), 0.35f, 1.0f);
-  steer_ = moveTowards(steer_, c.steer * lock, p.steeringSpeed * dt);
+  steer_ = moveTowards(steer_, c.steer * steerLock(p, v), p.steeringSpeed * dt);
 
   float drive = 0;
   if (engineRunning_) {
     float limit = c.throttle >= 0 ? p.maxSpeed : p.maxSpeed / 3;
-    if (std::fabs(v) < limit || (c.throttle > 0) != (v > 0)) drive = c.throttle;
+    float pull = 1 - (v / limit) * (v / limit);
+    if ((c.throttle > 0) != (v > 0))
+      drive = c.throttle;
+    else if (std::fabs(v) < limit)
+      drive = c.throttle * std::max(0.0f, pull);
   }
   float brake = c.brake * p.brakeDeceleration;
   if (drive == 0 && brake == 0) brake = kCoastDeceleration;

@@ -12,11 +12,11 @@
 #include "engine/core/live.h"
 #include "engine/data/type_builder.h"
 #include "kits/vehicle/drive_controls.h"
+#include "kits/vehicle/driving_preset.h"
+#include "kits/vehicle/route_autopilot.h"
 #include "kits/vehicle/vehicle_rig.h"
 
 namespace kits {
-
-struct DrivingPreset;
 
 class TruckController : public engine::Component {
   RIGWAY_COMPONENT(TruckController)
@@ -31,6 +31,12 @@ class TruckController : public engine::Component {
   std::vector<engine::Vec3> wheelPositions{
       {-1.0f, 0.5f, 1.6f}, {1.0f, 0.5f, 1.6f}, {-1.0f, 0.5f, -1.6f}, {1.0f, 0.5f, -1.6f}};
   float suspensionRest = 0.4f;
+  // This truck against the handling preset: its engine's pull, its top speed, its tyres' grip
+  // and how far its front wheels turn (1 = the preset as it stands).
+  float powerFactor = 1;
+  float topSpeedFactor = 1;
+  float gripFactor = 1;
+  float steerFactor = 1;
   engine::Live<engine::AudioSource> engineSound;
   engine::Live<engine::AudioSource> crashSound;
   std::vector<engine::Live<engine::GameObject>> lowBeamLights;
@@ -47,7 +53,12 @@ class TruckController : public engine::Component {
   // Held until changed or cleared; it wins over the autopilot and the player.
   void setInput(float throttle, float steer, float brake, bool handbrake);
   void clearInputOverride() { override_.reset(); }
-  void setAutopilotTarget(std::optional<engine::Vec3> target) { autopilot_ = target; }
+  // Drives along a route until cleared; it wins over the player.
+  void setAutopilot(std::unique_ptr<RouteAutopilot> autopilot) {
+    autopilot_ = std::move(autopilot);
+  }
+  void clearAutopilot() { autopilot_.reset(); }
+  RouteAutopilot* autopilot() const { return autopilot_.get(); }
 
   void setLowBeam(bool on);
   void setHighBeam(bool on);
@@ -60,6 +71,10 @@ class TruckController : public engine::Component {
   float speed() const;
   // Degrees the front wheels are turned, positive to the right.
   float steerAngle() const { return steer_; }
+  // How many of its wheels touch the ground (0 while it has no rig).
+  int wheelsOnGround() const;
+  // The preset with this truck's own figures applied.
+  DrivingPreset handling(const DrivingPreset& preset) const;
 
   void OnEnable() override;
   void Start() override;
@@ -68,18 +83,22 @@ class TruckController : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
-  bool ensureRig(const DrivingPreset& preset);
-  DriveControls currentControls(const DrivingPreset& preset) const;
+  bool ensureRig(const DrivingPreset& handling);
+  DriveControls currentControls(const DrivingPreset& handling);
+  float steerLock(const DrivingPreset& handling, float speed) const;
+  // From the steering axle to the middle of the axles behind it.
+  float wheelBase() const;
+  AutopilotTruck autopilotShape(const DrivingPreset& handling) const;
   void applyControls(const DriveControls& c, const DrivingPreset& preset, float dt);
   void updateWheelObjects();
   void updateEngineSound(const DrivingPreset& preset);
   static void showAll(const std::vector<engine::Live<engine::GameObject>>& objects, bool on);
 
   std::unique_ptr<VehicleRig> rig_;
-  // Which preset the rig was tuned with; only compared, never read (the presets may move).
-  const DrivingPreset* rigPreset_ = nullptr;
+  // The handling the rig was tuned with.
+  DrivingPreset rigHandling_;
   std::optional<DriveControls> override_;
-  std::optional<engine::Vec3> autopilot_;
+  std::unique_ptr<RouteAutopilot> autopilot_;
   bool engineRunning_ = true;
   bool lowBeam_ = false;
   bool highBeam_ = false;

@@ -110,6 +110,32 @@ btRaycastVehicle::btVehicleTuning tuningOf(const DrivingPreset& p, float mass) {
 
 constexpr float kStep = static_cast<float>(engine::World::kFixedStep);
 
+// The wheels that carry the truck in the physics. Bullet's raycast wheels each settle their
+// sideways grip on their own, so more than two fixed axles fight each other and scrub the drive
+// away; a rear tandem (the axles behind the two steering wheels) therefore rides on one wheel
+// per side at the tandem's middle, and its drawn wheels follow that wheel.
+std::vector<engine::Vec3> physicsWheels(const std::vector<engine::Vec3>& layout,
+                                        std::vector<int>& wheelOf) {
+  wheelOf.clear();
+  if (layout.size() <= 4) {
+    for (std::size_t i = 0; i < layout.size(); ++i)
+      wheelOf.push_back(static_cast<int>(i));
+    return layout;
+  }
+  std::vector<engine::Vec3> wheels{layout[0], layout[1], {}, {}};
+  int count[2] = {0, 0};
+  wheelOf = {0, 1};
+  for (std::size_t i = 2; i < layout.size(); ++i) {
+    int side = layout[i].x < 0 ? 0 : 1;
+    wheels[2 + side] = wheels[2 + side] + layout[i];
+    ++count[side];
+    wheelOf.push_back(2 + side);
+  }
+  for (int side = 0; side < 2; ++side)
+    if (count[side] > 0) wheels[2 + side] = wheels[2 + side] * (1.0f / count[side]);
+  return wheels;
+}
+
 }  // namespace
 
 VehicleRig::VehicleRig(engine::PhysicsWorld& physics, engine::Rigidbody& chassis,
@@ -121,8 +147,9 @@ VehicleRig::VehicleRig(engine::PhysicsWorld& physics, engine::Rigidbody& chassis
   vehicle_->setCoordinateSystem(0, 1, 2);
   // Bullet places the wheels relative to the centre of mass.
   engine::Vec3 com = chassis.centerOfMass;
-  for (std::size_t i = 0; i < layout.positions.size(); ++i) {
-    engine::Vec3 hardPoint = layout.positions[i] - com + engine::Vec3{0, layout.suspensionRest, 0};
+  std::vector<engine::Vec3> wheels = physicsWheels(layout.positions, physicsWheel_);
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    engine::Vec3 hardPoint = wheels[i] - com + engine::Vec3{0, layout.suspensionRest, 0};
     vehicle_->addWheel(engine::toBt(hardPoint), btVector3(0, -1, 0), btVector3(-1, 0, 0),
                        layout.suspensionRest, layout.radius, tuning, i < 2);
   }
@@ -180,19 +207,22 @@ float VehicleRig::chassisMass() const {
 }
 
 int VehicleRig::wheelCount() const {
-  return vehicle_->getNumWheels();
+  return static_cast<int>(physicsWheel_.size());
 }
 
 float VehicleRig::wheelSpinDegrees(int wheel) const {
-  return std::fmod(float(vehicle_->getWheelInfo(wheel).m_rotation) * engine::kRadToDeg, 360.0f);
+  const btWheelInfo& w = vehicle_->getWheelInfo(physicsWheel_.at(static_cast<std::size_t>(wheel)));
+  return std::fmod(float(w.m_rotation) * engine::kRadToDeg, 360.0f);
 }
 
 float VehicleRig::wheelSteerDegrees(int wheel) const {
-  return float(vehicle_->getWheelInfo(wheel).m_steering) * engine::kRadToDeg;
+  const btWheelInfo& w = vehicle_->getWheelInfo(physicsWheel_.at(static_cast<std::size_t>(wheel)));
+  return float(w.m_steering) * engine::kRadToDeg;
 }
 
 bool VehicleRig::wheelOnGround(int wheel) const {
-  return vehicle_->getWheelInfo(wheel).m_raycastInfo.m_isInContact;
+  const btWheelInfo& w = vehicle_->getWheelInfo(physicsWheel_.at(static_cast<std::size_t>(wheel)));
+  return w.m_raycastInfo.m_isInContact;
 }
 
 }  // namespace kits

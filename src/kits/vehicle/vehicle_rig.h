@@ -43,6 +43,7 @@ class VehicleRig {
   void drive(float engineForce, float brakeForce, float steerDegrees, bool handbrake);
 
   float chassisMass() const;
+  // The wheels of the layout; a rear tandem's wheels share the physics wheel of their side.
   int wheelCount() const;
   float wheelSpinDegrees(int wheel) const;
   float wheelSteerDegrees(int wheel) const;
@@ -52,6 +53,8 @@ class VehicleRig {
   engine::PhysicsWorld& physics_;
   btRigidBody* chassis_;
   std::unique_ptr<TruckVehicle> vehicle_;
+  // For each wheel of the layout, the physics wheel it rides on.
+  std::vector<int> physicsWheel_;
   DrivingPreset preset_;
   float tunedMass_ = 0;
 };

@@ -69,16 +69,6 @@ TEST_F(TruckEquipment, TheWheelModelsSpinAndSteer) {
   EXPECT_NEAR((rear * engine::Vec3::right()).z, 0.0f, 1e-3f) << "the rear wheels do not steer";
 }
 
-TEST_F(TruckEquipment, TheAutopilotDrivesToItsTarget) {
-  auto& t = truck();
-  run(1);
-  t.setAutopilotTarget(engine::Vec3{20, 0, 30});
-  run(10);
-  engine::Vec3 p = t.transform().position();
-  EXPECT_LT(engine::distance({p.x, 0, p.z}, {20, 0, 30}), 6.0f);
-  EXPECT_LT(std::fabs(t.speed()), 3.0f) << "it stops on arrival";
-}
-
 // Whether a crash into a wall sounds, by the package's crash volume setting.
 struct CrashCase {
   float maxCrashSoundVolume;
