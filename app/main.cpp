@@ -17,6 +17,7 @@
 #include "engine/store/data_dir.h"
 #include "game/game_runtime.h"
 #include "game/game_scenario_host.h"
+#include "game/par_times.h"
 #include "windowed_session.h"
 
 namespace {
@@ -29,6 +30,9 @@ struct Options {
   int frames = 0;
   bool offline = false;
   bool checkScenes = false;
+  bool parTimes = false;
+  int parMode = 0;
+  int parCar = 0;
   bool verbose = false;
 };
 
@@ -68,6 +72,18 @@ int checkScenes(const Options& options) {
   }
   std::cout << "scenes: " << runtime.catalogue().sceneCount() << " checked, all valid\n";
   return 0;
+}
+
+// Every level by autopilot: the table of par times, and a failure when a level is not finished
+// in time or its clock is off.
+int parTimes(const Options& options) {
+  game::ParTimes runner(runtimeOptions(options));
+  game::ParTimeOptions what;
+  what.mode = options.parMode;
+  what.car = options.parCar;
+  what.dt = options.dt;
+  auto times = runner.play(what, std::cerr);
+  return game::ParTimes::report(times, std::cout) ? 0 : 1;
 }
 
 int runScenario(game::GameScenarioHost& host, const Options& options) {
@@ -134,7 +150,8 @@ int runWindowed(const Options& options) {
 int run(Options options) {
   std::optional<TempDataDir> temp;
   // A scenario run or a scene check must not touch the player's saved game.
-  if ((!options.scenario.empty() || options.checkScenes) && options.dataDir.empty()) {
+  if ((!options.scenario.empty() || options.checkScenes || options.parTimes) &&
+      options.dataDir.empty()) {
     temp.emplace();
     if (temp->path().empty()) {
       std::cerr << "cannot make a temporary data folder\n";
@@ -143,6 +160,7 @@ int run(Options options) {
     options.dataDir = temp->path();
   }
   if (options.checkScenes) return checkScenes(options);
+  if (options.parTimes) return parTimes(options);
   if (!options.headless) return runWindowed(options);
   return runHeadless(options);
 }
@@ -161,6 +179,13 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--offline", options.offline, "behave as if the network were unreachable");
   app.add_flag("--check-scenes", options.checkScenes, "validate every scene and exit");
+  app.add_flag("--par-times", options.parTimes,
+               "play every level by autopilot, print the par times, fail on a level not "
+               "finished with 15 % of its clock left");
+  app.add_option("--mode", options.parMode, "with --par-times: only this mode (1 or 2)")
+      ->check(CLI::Range(0, 2));
+  app.add_option("--car", options.parCar, "with --par-times: the truck to drive (0 or 1)")
+      ->check(CLI::Range(0, 1));
   app.add_flag("--verbose", options.verbose, "print each scenario command as it runs");
   app.set_version_flag("--version", std::string("rigway ") + RIGWAY_VERSION);
   CLI11_PARSE(app, argc, argv);

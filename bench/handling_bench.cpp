@@ -96,7 +96,8 @@ void report(benchmark::State& state, int car, int behaviour) {
     float roll = 0, steer = 0;
     const float v40 = 40 / kKmh, radius30 = 30;
     for (int i = 0; i < 60 * 16; ++i) {
-      if (i > 60 * 6) steer = std::clamp(steer + 0.02f * (v40 / radius30 - h.yawRate()), -1.0f, 1.0f);
+      if (i > 60 * 6)
+        steer = std::clamp(steer + 0.02f * (v40 / radius30 - h.yawRate()), -1.0f, 1.0f);
       h.hold(v40, steer);
       h.frames(1);
       if (i > 60 * 13) roll = std::max(roll, std::fabs(h.rollDegrees()));
@@ -110,7 +111,8 @@ void report(benchmark::State& state, int car, int behaviour) {
     for (int i = 0; i < 60 * 12; ++i) {
       h.hold(20 / kKmh, i < 60 * 4 ? 0.0f : 1.0f);
       h.frames(1);
-      if (i > 60 * 9) radius = std::fabs(h.truck->speed() / std::max(1e-3f, std::fabs(h.yawRate())));
+      if (i > 60 * 9)
+        radius = std::fabs(h.truck->speed() / std::max(1e-3f, std::fabs(h.yawRate())));
     }
     state.counters["circle_20kmh_radius_m"] = radius;
 

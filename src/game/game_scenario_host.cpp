@@ -5,6 +5,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/script/scenario_extensions.h"
 #include "game/startup/ads_manager.h"
+#include "kits/vehicle/route.h"
+#include "kits/vehicle/route_autopilot.h"
 #include "kits/vehicle/truck_controller.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -20,6 +22,7 @@ kits::TruckController* playerTruck(engine::World& world) {
 
 bool GameScenarioHost::launch(int buildIndex, std::string& error) {
   driving_ = false;
+  autopilot_ = false;
   if (!runtime_.launch(buildIndex)) {
     error = "scene " + std::to_string(buildIndex) + " could not be loaded (see the log)";
     return false;
@@ -46,11 +49,50 @@ bool GameScenarioHost::drive(float throttle, float steer, float brake, std::stri
     error = "there is no player truck to drive";
     return false;
   }
+  if (autopilot_) autopilot(false, 0, error);
   driving_ = true;
   throttle_ = throttle;
   steer_ = steer;
   brake_ = brake;
   return true;
+}
+
+bool GameScenarioHost::autopilot(bool on, float speed, std::string& error) {
+  engine::World& world = runtime_.world();
+  kits::TruckController* truck = playerTruck(world);
+  if (!on) {
+    autopilot_ = false;
+    if (truck) truck->clearAutopilot();
+    return true;
+  }
+  if (!truck) {
+    error = "there is no player truck to drive";
+    return false;
+  }
+  if (!world.findFirst<kits::Route>()) {
+    error = "the loaded scene has no active route";
+    return false;
+  }
+  driving_ = false;
+  truck->clearInputOverride();
+  autopilot_ = true;
+  autopilotSpeed_ = speed;
+  autopilotTruck_.reset();
+  keepAutopilot();
+  return true;
+}
+
+// A new truck (a level loaded again) or a new route gets an autopilot of its own.
+void GameScenarioHost::keepAutopilot() {
+  engine::World& world = runtime_.world();
+  kits::TruckController* truck = playerTruck(world);
+  kits::Route* route = world.findFirst<kits::Route>();
+  if (!truck || !route) return;
+  if (truck == autopilotTruck_.get() && route == autopilotRoute_.get() && truck->autopilot())
+    return;
+  truck->setAutopilot(kits::RouteAutopilot::along(*route, autopilotSpeed_));
+  autopilotTruck_ = truck;
+  autopilotRoute_ = route;
 }
 
 bool GameScenarioHost::teleportPlayer(engine::Vec3 position, std::string& error) {
@@ -91,6 +133,7 @@ void GameScenarioHost::stepFrame(double dt) {
   if (driving_)
     if (kits::TruckController* truck = playerTruck(runtime_.world()))
       truck->setInput(throttle_, steer_, brake_, false);
+  if (autopilot_) keepAutopilot();
   if (window_.beforeStep) window_.beforeStep();
   runtime_.world().step(dt);
   if (window_.afterStep) window_.afterStep();

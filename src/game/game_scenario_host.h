@@ -4,8 +4,14 @@
 
 #include <functional>
 
+#include "engine/core/live.h"
 #include "engine/script/scenario_host.h"
 #include "game/game_runtime.h"
+
+namespace kits {
+class Route;
+class TruckController;
+}  // namespace kits
 
 namespace game {
 
@@ -28,6 +34,10 @@ class GameScenarioHost : public engine::ScenarioHost {
   void setNetwork(bool reachable) override;
   bool config(const std::string& key, const std::string& value, std::string& error) override;
   bool drive(float throttle, float steer, float brake, std::string& error) override;
+  // The player truck follows the active level's route, at `speed` m/s where the route asks for
+  // no speed of its own (0: the route's cruising speed), until turned off or `drive` takes the
+  // wheel back. It carries over to the truck of a level loaded later.
+  bool autopilot(bool on, float speed, std::string& error);
   bool teleportPlayer(engine::Vec3 position, std::string& error) override;
   std::vector<std::string> adCalls() override;
   void clearAdCalls() override;
@@ -39,8 +49,14 @@ class GameScenarioHost : public engine::ScenarioHost {
  private:
   GameRuntime& runtime_;
   WindowHooks window_;
+  void keepAutopilot();
+
   bool driving_ = false;
   float throttle_ = 0, steer_ = 0, brake_ = 0;
+  bool autopilot_ = false;
+  float autopilotSpeed_ = 0;
+  engine::Live<kits::TruckController> autopilotTruck_;
+  engine::Live<kits::Route> autopilotRoute_;
 };
 
 }  // namespace game

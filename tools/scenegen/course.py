@@ -1,4 +1,21 @@
-"""A level course: road pieces, water slabs and the flats between bends."""
+"""A level course: the road laid piece by piece, what lies beside it, and its driving line.
+
+A course starts at a point of its own, facing a heading of its own, and is laid by calls that
+each add a stretch: straight or bent, level or climbing, and of one kind of surroundings:
+
+    causeway  a road over the water with unseen banks beside it, tall enough that the truck's
+              body meets them (and so the water) as soon as it leaves the road
+    land      a road with firm ground beside it (towns, airfields, stunt yards); water beyond
+    bridge    a deck on pillars high over open water, with railings
+    board     a narrow plank over the water, no edge at all
+
+Every piece reaches a little into the next, so joints leave no gap, and every stretch adds its
+points to the route (the line a careful driver follows, with the speed the road asks for where
+it asks for one). Nothing draws the route.
+
+World: left-handed, Y up, +Z forward, yaw in degrees turns +Z towards +X, pitch (the first
+Euler angle) tips the nose down.
+"""
 
 import math
 
@@ -8,130 +25,301 @@ from .blocks import comp, mesh, obj, rgb
 ROAD_W = 8.0
 ROAD_T = 0.9
 WATER_TOP = -1.0
-WATER_W = 24.0
+WATER_W = 30.0
 GROUND_TOP = -2.0
+LAND_W = 14.0
+LAND_TOP = -0.04
+BANK_OFFSET = 0.7  # clear of the road edge, and of the next piece on the inside of a bend
+BANK_HEIGHT = 1.2  # above the road: the truck body sits higher than its wheels' reach
+OVERLAP = 0.6
+START_Y = 0.3  # trucks are placed a little above the road and settle on their wheels
+MAX_STEP_DEG = 6.0
+MAX_STEP_LEN = 4.0
+
 ROAD = rgb(0.32, 0.32, 0.35)
 PAD = rgb(0.36, 0.36, 0.39)
 WATER = rgb(0.12, 0.38, 0.78)
 ROCK = rgb(0.45, 0.42, 0.38)
 BARRIER = rgb(0.9, 0.3, 0.15)
-BANK_OFFSET = 0.7  # clear of the road edge, and of the next piece on the inside of a bend
-BANK_HEIGHT = 1.2  # above the road: the truck body sits higher than its wheels' reach
-PLANE_ALONG, PLANE_SPAN = 30.0, 12.0  # where the aeroplane stands on the first stretch
-PLANE_GAP = (1, PLANE_ALONG - PLANE_SPAN / 2, PLANE_ALONG + PLANE_SPAN / 2)
-START_Y = 0.3  # trucks are placed a little above the road and settle on their wheels
+CONCRETE = rgb(0.62, 0.62, 0.6)
+EARTH = rgb(0.45, 0.38, 0.28)
+GRASS = rgb(0.3, 0.52, 0.24)
+PLANK = rgb(0.62, 0.46, 0.28)
 
 
 class Course:
-    """Lays a road piece by piece from the origin along +Z and keeps what the level needs to
-    know about it: the flat stretches (where checkpoints may go) and points along the way."""
-
-    def __init__(self, prefix):
-        self.prefix = prefix
-        self.x, self.z, self.y, self.yaw = 0.0, -8.0, 0.0, 0.0
-        self.dist = 0.0
-        self.pieces, self.water, self.extras = [], [], []
-        self.flats = []  # (x, z, y, yaw, length, dist at start)
-        self.busy = set()  # flats with obstacles on the road: no checkpoint there
+    def __init__(self, mode, origin=(0.0, 0.0), heading=0.0, *, water=WATER, land=GRASS,
+                 road=ROAD):
+        self.mode = mode
+        self.x, self.z = float(origin[0]), float(origin[1])
+        self.y, self.yaw = 0.0, float(heading)
+        self.water_color, self.land_color, self.road_color = water, land, road
+        self.pieces, self.water, self.props = [], [], []
+        self.route = []  # [x, y, z, speed]
         self.count = 0
         self.numbers = {}
-        self.path = []  # the road's centre line, one point per piece end
+        self.start = (self.x, self.y, self.z, self.yaw)
+        self.checkpoint_pose = None
+        self.flags = []  # poses of pass-through markers
+        self.finish_pose = None
+        self.arrow_pose = None
+        self.dist = 0.0
+        self.lay_start_pad()
+        self.mark(0)
+
+    def lay_start_pad(self, length=10.0):
+        """Road behind the start point, so the whole truck stands on it, closed by a block."""
+        self.x, self.z = self.ahead(-length)
+        (x, y, z), yaw = self.pose(-0.5)
+        self.props.append(mesh("RoadEndStart", (x, y + 0.6, z),
+                               (ROAD_W + 2 * BANK_OFFSET + 2, 1.2, 1.0), CONCRETE,
+                               rot=(0, yaw, 0), collider=True))
+        self.piece(length, 0.0, kind="causeway", width=ROAD_W, lines=False)
+        self.x, self.z = self.ahead(length)
+
+    # -- where things are ----------------------------------------------------------------
 
     def ahead(self, along, lateral=0.0, yaw=None):
         a = math.radians(self.yaw if yaw is None else yaw)
         fx, fz = math.sin(a), math.cos(a)
         return self.x + fx * along + fz * lateral, self.z + fz * along - fx * lateral
 
+    def pose(self, along=0.0, lateral=0.0, height=0.0):
+        x, z = self.ahead(along, lateral)
+        return (x, self.y + height, z), self.yaw
+
+    def here(self):
+        return (self.x, self.y, self.z, self.yaw)
+
+    @staticmethod
+    def place(start, along, lateral=0.0, height=0.0):
+        """A point `along` metres down and `lateral` to the right of a pose taken by here()."""
+        x, y, z, yaw = start
+        a = math.radians(yaw)
+        return (x + math.sin(a) * along + math.cos(a) * lateral, y + height,
+                z + math.cos(a) * along - math.sin(a) * lateral)
+
     def next_name(self, stem):
         self.count += 1
         self.numbers[stem] = self.numbers.get(stem, 0) + 1
         return "%s%02d" % (stem, self.numbers[stem])
 
-    def add_water(self, length, high, gap=None):
-        """Water both sides of a piece. The drawn slabs lie a metre below the road and let the
-        suspension rays through, so a truck that lands on them sinks in and its body touches
-        the water. Beside the road an unseen bank, tall enough that the body meets it as soon
-        as the truck leaves the road, makes the same contact at once. `gap` = (side, from, to)
-        leaves an opening in a bank where something else stands."""
-        # Slabs reach past both ends so turns leave no bare gap; alternate heights keep their
-        # overlapping tops from fighting in the depth buffer.
-        top = WATER_TOP - (0.02 if self.count % 2 else 0.0)
-        for side in (-1, 1):
-            cx, cz = self.ahead(length / 2, side * (ROAD_W / 2 + WATER_W / 2))
-            self.water.append(mesh(self.next_name("Water"), (cx, top - 0.5, cz),
-                                   (WATER_W, 1.0, length + 20), WATER, rot=(0, self.yaw, 0),
-                                   tag="water", collider=True, sink=True))
-            spans = [(0.0, length)]
-            if gap and gap[0] == side:
-                spans = [(0.0, gap[1]), (gap[2], length)]
-            for a, b in spans:
-                self.bank((a + b) / 2, side, b - a, self.yaw, high)
+    def mark(self, speed):
+        """A route point where the course stands now."""
+        point = [round(self.x, 3), round(self.y, 3), round(self.z, 3), float(speed or 0)]
+        if self.route and all(abs(a - b) < 1e-6 for a, b in zip(self.route[-1][:3], point[:3])):
+            self.route[-1][3] = point[3]
+            return
+        self.route.append(point)
 
-    def bank(self, along, side, length, yaw, high):
-        lat = side * (ROAD_W / 2 + BANK_OFFSET + 0.5)
-        cx, cz = self.ahead(along, lat, yaw)
-        top = high + BANK_HEIGHT
-        self.water.append(obj(self.next_name("Bank"),
-                              [comp("BoxCollider", {"raycastTarget": False})], tag="water",
-                              pos=(cx, (top + GROUND_TOP) / 2, cz), rot=(0, yaw, 0),
-                              scale=(1.0, top - GROUND_TOP, length)))
+    def bounds(self, margin=0.0):
+        xs = [p[0] for p in self.route]
+        zs = [p[2] for p in self.route]
+        return min(xs) - margin, max(xs) + margin, min(zs) - margin, max(zs) + margin
 
-    def straight(self, length, *, lines=True, gap=None):
-        cx, cz = self.ahead(length / 2)
-        parts = []
-        if lines:
-            parts.append(mesh("Line", (0, 0.5 + 0.01 / ROAD_T, 0), (0.02, 0.02 / ROAD_T, 0.6),
-                              rgb(0.95, 0.95, 0.9)))
-        self.pieces.append(mesh(self.next_name("Road"), (cx, self.y - ROAD_T / 2, cz),
-                                (ROAD_W, ROAD_T, length), ROAD, rot=(0, self.yaw, 0),
-                                collider=True, children=parts))
-        if self.y > 0:
-            bottom = self.y - ROAD_T
-            self.pieces.append(mesh(self.next_name("Pillar"), (cx, (bottom + GROUND_TOP) / 2, cz),
-                                    (2.0, bottom - GROUND_TOP, 2.0), PAD, shape="cylinder"))
-        self.add_water(length, self.y, gap)
-        self.flats.append((self.x, self.z, self.y, self.yaw, length, self.dist))
-        self.advance(length)
+    # -- laying stretches ----------------------------------------------------------------
 
-    def advance(self, length):
+    def straight(self, length, *, rise=0.0, kind="causeway", width=ROAD_W, speed=0, rails=None,
+                 color=None, lines=True):
+        """A straight stretch, climbing `rise` metres over its `length` if asked; the route
+        gets a point every ten metres or so, each with `speed`."""
+        steps = max(1, int(math.ceil(length / 10.0)))
+        if rise:
+            self.piece(length, rise, kind=kind, width=width, rails=rails, color=color,
+                       lines=lines)
+            self.advance(length, rise, steps, speed)
+        else:
+            self.piece(length, 0.0, kind=kind, width=width, rails=rails, color=color,
+                       lines=lines)
+            self.advance(length, 0.0, steps, speed)
+
+    def advance(self, length, rise, steps, speed):
+        x0, z0, y0 = self.x, self.z, self.y
+        for i in range(1, steps + 1):
+            f = i / steps
+            self.x, self.z = x0, z0
+            self.x, self.z = self.ahead(length * f)
+            self.y = y0 + rise * f
+            self.mark(speed)
+        self.dist += length
+
+    def climb(self, length, rise, *, kind="causeway", pieces=4, speed=0, rails=None,
+              width=ROAD_W):
+        """A rise (or, with a negative rise, a dip) eased in and out, so the truck meets no
+        sharp crest."""
+        heights = [rise * (1 - math.cos(math.pi * i / pieces)) / 2 for i in range(pieces + 1)]
+        for i in range(pieces):
+            self.straight(length / pieces, rise=heights[i + 1] - heights[i], kind=kind,
+                          speed=speed, rails=rails, width=width)
+
+    def bend(self, radius, angle, *, kind="causeway", width=ROAD_W, speed=0, rise=0.0,
+             rails=None):
+        """An arc of `radius` metres through `angle` degrees (positive to the right), laid as
+        short chords."""
+        arc = abs(math.radians(angle)) * radius
+        steps = max(2, int(math.ceil(max(abs(angle) / MAX_STEP_DEG, arc / MAX_STEP_LEN))))
+        turn = angle / steps
+        chord = 2 * radius * math.sin(math.radians(abs(turn)) / 2)
+        for _ in range(steps):
+            self.yaw += turn / 2
+            self.piece(chord, rise / steps, kind=kind, width=width, bend=(radius, turn),
+                       rails=rails)
+            self.x, self.z = self.ahead(chord)
+            self.y += rise / steps
+            self.yaw += turn / 2
+            self.dist += chord
+            self.mark(speed)
+
+    def gap(self, length, *, speed=0, drop=0.0):
+        """Open air over the water: the route goes on over it (a jump), the road does not."""
+        self.add_water(length, None)
+        self.x, self.z = self.ahead(length)
+        self.y -= drop
+        self.dist += length
+        self.mark(speed)
+
+    def slalom(self, length, gates, *, amplitude=2.0, speed=5, kind="causeway"):
+        """A straight with barriers closing alternate halves of the road: the route weaves
+        between them. Returns where each barrier stands (a pose and its side)."""
+        start = self.here()
+        self.piece(length, 0.0, kind=kind, width=ROAD_W)
+        waves = gates
+        steps = int(length / 2)
+        for i in range(1, steps + 1):
+            s = length * i / steps
+            lat = amplitude * math.sin(math.pi * waves * s / length)
+            x, _, z = self.place(start, s, lat)
+            self.route.append([round(x, 3), round(self.y, 3), round(z, 3), float(speed)])
         self.x, self.z = self.ahead(length)
         self.dist += length
-        self.path.append((self.x, self.y, self.z))
+        barriers = []
+        for k in range(waves):
+            s = (k + 0.5) * length / waves
+            truck_side = 1 if k % 2 == 0 else -1
+            barriers.append((self.place(start, s), start[3], -truck_side))
+        return barriers
 
-    def turn(self, angle):
-        mid = self.yaw + angle / 2
-        self.pieces.append(mesh(self.next_name("Bend"), (self.x, self.y - ROAD_T / 2 - 0.02,
-                                                         self.z),
-                                (ROAD_W, ROAD_T, ROAD_W), PAD, rot=(0, mid, 0), collider=True))
-        # The banks of the two pieces part on the outside of the bend; close the wedge.
-        reach = ROAD_W / 2 + BANK_OFFSET + 1.0
-        self.bank(0.0, -1 if angle > 0 else 1, 2 * reach * math.tan(math.radians(abs(angle) / 2))
-                  + 1.0, mid, self.y)
-        self.yaw += angle
+    # -- one piece and its surroundings ----------------------------------------------------
 
-    def ramp(self, length, height, *, up=True):
-        """A wedge the truck drives up (or down): the collider rises along its own +Z, so a ramp
-        down is the same wedge turned round."""
+    def piece(self, length, rise, *, kind, width, bend=None, rails=None, color=None,
+              lines=True):
+        pitch = -math.degrees(math.atan2(rise, length))
+        slope_len = math.hypot(length, rise) + OVERLAP
+        a, p = math.radians(self.yaw), math.radians(pitch)
+        up = (math.sin(a) * math.sin(p), math.cos(p), math.cos(a) * math.sin(p))
+        mx, mz = self.ahead(length / 2)
+        my = self.y + rise / 2
+        thick = 0.3 if kind == "board" else ROAD_T
+        centre = (mx - up[0] * thick / 2, my - up[1] * thick / 2, mz - up[2] * thick / 2)
+        colour = color or (PLANK if kind == "board" else self.road_color)
+        parts = []
+        if lines and kind != "board" and length > 3:
+            parts.append(mesh("Line", (0, 0.5 + 0.01 / thick, 0), (0.02, 0.02 / thick, 0.6),
+                              rgb(0.95, 0.95, 0.9)))
+        self.pieces.append(mesh(self.next_name("Road"), centre, (width, thick, slope_len),
+                                colour, rot=(pitch, self.yaw, 0), collider=True,
+                                children=parts))
+        low, high = min(self.y, self.y + rise), max(self.y, self.y + rise)
+        self.add_water(length, bend)
+        if kind == "causeway":
+            self.add_banks(length, high, width, bend)
+            if low > 0.3:
+                self.support(mx, mz, my - thick, width, length, EARTH, pitch)
+        elif kind == "land":
+            self.add_land(length, width, bend)
+        elif kind == "bridge" and low > 0.3:
+            self.pillar(mx, mz, my - thick, 1.6)
+        elif kind == "board":
+            self.pillar(mx, mz, my - thick, 0.5)
+        if rails:
+            self.add_rails(length, rise, width, rails, bend)
+
+    def side_length(self, length, lateral, bend):
+        """How long a strip at `lateral` metres from the centre line runs beside a chord: longer
+        on the outside of a bend, shorter on the inside."""
+        if not bend:
+            return length + OVERLAP
+        radius, turn = bend
+        outside = lateral * (1 if turn < 0 else -1)  # left of the line is outside a right bend
+        return max(0.5, length * (radius + outside) / radius + OVERLAP)
+
+    def add_water(self, length, bend):
+        top = WATER_TOP - (0.02 if self.count % 2 else 0.0)
+        span = ROAD_W + 2 * WATER_W
+        reach = length + 20
+        if bend:
+            reach = length * (bend[0] + span / 2) / bend[0] + 20
         cx, cz = self.ahead(length / 2)
-        base = self.y if up else self.y - height
-        yaw = self.yaw if up else self.yaw + 180
-        self.pieces.append(obj(self.next_name("Ramp"), [
-            comp("MeshCollider", {"shape": "ramp", "size": [ROAD_W, height, length]})], [
-            mesh("Surface", (0, height / 2, 0), (ROAD_W, height, length),
-                 rgb(0.55, 0.45, 0.3), shape="wedge")], pos=(cx, base, cz), rot=(0, yaw, 0)))
-        self.add_water(length, self.y + (height if up else 0))
-        self.advance(length)
-        self.y = base + height if up else base
+        self.water.append(mesh(self.next_name("Water"), (cx, top - 0.5, cz), (span, 1.0, reach),
+                               self.water_color, rot=(0, self.yaw, 0), tag="water",
+                               collider=True, sink=True))
 
-    def pose_at(self, flat, along, height=START_Y):
-        x, z, y, yaw, _, _ = flat
-        a = math.radians(yaw)
-        return (x + math.sin(a) * along, y + height, z + math.cos(a) * along), yaw
+    def add_banks(self, length, high, width, bend):
+        for side in (-1, 1):
+            lat = side * (width / 2 + BANK_OFFSET + 0.5)
+            run = self.side_length(length, lat, bend)
+            cx, cz = self.ahead(length / 2, lat)
+            top = high + BANK_HEIGHT
+            self.water.append(obj(self.next_name("Bank"),
+                                  [comp("BoxCollider", {"raycastTarget": False})], tag="water",
+                                  pos=(cx, (top + GROUND_TOP) / 2, cz), rot=(0, self.yaw, 0),
+                                  scale=(1.0, top - GROUND_TOP, run)))
 
-    def midpoint_flat(self, fraction):
-        """The flat ground-level stretch nearest to a fraction of the course."""
-        goal = self.dist * fraction
-        ok = [f for i, f in enumerate(self.flats)
-              if 0 < i < len(self.flats) - 1 and i not in self.busy and f[2] == 0 and f[4] >= 20]
-        assert ok, "a course needs a clear flat stretch between its first and last"
-        return min(ok, key=lambda f: abs(f[5] + f[4] / 2 - goal))
+    def add_land(self, length, width, bend):
+        for side in (-1, 1):
+            lat = side * (width / 2 + LAND_W / 2 - 0.05)
+            run = self.side_length(length, lat, bend)
+            cx, cz = self.ahead(length / 2, lat)
+            self.pieces.append(mesh(self.next_name("Verge"), (cx, LAND_TOP - 0.5, cz),
+                                    (LAND_W + 0.1, 1.0, run), self.land_color,
+                                    rot=(0, self.yaw, 0), collider=True))
+
+    def add_rails(self, length, rise, width, tag, bend):
+        """Crash rails along both edges; `tag` is what touching them means ("environment" loses
+        a stunt level, an empty tag is only a railing)."""
+        pitch = -math.degrees(math.atan2(rise, length))
+        for side in (-1, 1):
+            lat = side * (width / 2 - 0.15)
+            run = self.side_length(length, lat, bend) - OVERLAP + 0.1
+            cx, cz = self.ahead(length / 2, lat)
+            self.props.append(mesh(self.next_name("Rail"), (cx, self.y + rise / 2 + 0.45, cz),
+                                   (0.3, 0.9, run), BARRIER if tag else CONCRETE,
+                                   rot=(pitch, self.yaw, 0), tag=tag or None, collider=True))
+
+    def support(self, x, z, top, width, length, color, pitch):
+        self.pieces.append(mesh(self.next_name("Embankment"), (x, (top + GROUND_TOP) / 2, z),
+                                (width, top - GROUND_TOP, length + OVERLAP), color,
+                                rot=(0, self.yaw, 0)))
+
+    def pillar(self, x, z, top, size):
+        self.pieces.append(mesh(self.next_name("Pillar"), (x, (top + GROUND_TOP) / 2, z),
+                                (size, top - GROUND_TOP, size), PAD, shape="cylinder"))
+
+    # -- the level's own places ------------------------------------------------------------
+
+    def checkpoint(self, back=0.0):
+        """The checkpoint gate, `back` metres behind where the course stands now."""
+        (x, y, z), yaw = self.pose(-back)
+        self.checkpoint_pose = ((x, y + START_Y, z), yaw)
+
+    def flag(self, back=0.0):
+        (x, y, z), yaw = self.pose(-back)
+        self.flags.append(((x, y, z), yaw))
+
+    def arrow(self, back=0.0):
+        (x, y, z), yaw = self.pose(-back, 0, 6.0)
+        self.arrow_pose = ((x, y, z), yaw)
+
+    def finish(self, run_out=24.0):
+        """The finish line here, then a straight run-out the truck stops on and a block across
+        the road's end. The driving line stops eight metres short of the block."""
+        self.finish_pose = self.pose()
+        kept = len(self.route)
+        end = self.ahead(run_out - 8.0)
+        self.straight(run_out)
+        self.route = self.route[:kept] + [[round(end[0], 3), round(self.y, 3), round(end[1], 3),
+                                           0.0]]
+        (x, y, z), yaw = self.pose(-1.0)
+        self.props.append(mesh("RoadEnd", (x, y + 0.6, z),
+                               (ROAD_W + 2 * BANK_OFFSET + 2, 1.2, 1.0), CONCRETE,
+                               rot=(0, yaw, 0), collider=True))

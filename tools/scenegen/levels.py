@@ -1,88 +1,46 @@
-"""The level plans of both modes and the level files they make."""
+"""The two level scenes and the level files they include, one per level plan."""
 
 from .blocks import comp, mesh, obj, ref, rgb, sound
 from .trucks import TRUCKS, truck
 from .hud import HUD, level_hud, ui_controller
-from .course import GROUND_TOP, START_Y
-from .props import (
-    aeroplane, arrow, build_mode1_course, build_mode2_course, checkpnt_marker, checkpoint,
-    end_barriers, finish, finish_effect, rocks, scenery, walkers)
+from .course import GROUND_TOP
+from .props import (arrow, checkpnt_marker, checkpoint, finish, finish_effect, route, scenery,
+                    start_point)
 from .output import write
+from .plans_mode1 import MODE1_INSTRUCTIONS, MODE1_PLANS
+from .plans_mode2 import MODE2_INSTRUCTIONS, MODE2_PLANS
 
-
-MODE1_LEVELS = 15
-MODE2_LEVELS = 10
+MODE1_LEVELS = len(MODE1_PLANS)
+MODE2_LEVELS = len(MODE2_PLANS)
 
 
 def level_file(mode, k, c, extra):
-    """One level root with its course; returns the include path, the ids the scene refers to
-    and the finish placement (the finish effect sits there)."""
+    """One level root with its course; returns the include path, the ids the scene refers to,
+    the finish placement (the finish effect sits there) and the course."""
     prefix = "m%d-l%02d-" % (mode, k + 1)
     finish_tag = "Finish" if mode == 1 else "Finish2"
-    start = obj("StartPoint", None, id=prefix + "start", pos=(0, START_Y, 0), rot=(0, 0, 0))
-    cp = checkpoint(c, prefix, c.midpoint_flat(0.5))
-    trigger, gate, fpos, fyaw = finish(c, prefix, finish_tag)
-    children = [start, obj("Road", None, c.pieces), obj("Water", None, c.water), cp,
-                trigger, gate, arrow(c, [prefix + "checkpoint", prefix + "finish"])]
-    children += aeroplane(c) + end_barriers(c) + walkers(c, 3) + c.extras + extra
+    trigger, gate = finish(c, prefix, finish_tag)
+    children = [start_point(c, prefix), obj("Road", None, c.pieces), obj("Water", None, c.water),
+                checkpoint(c, prefix), trigger, gate, route(c),
+                arrow(c, [prefix + "checkpoint", prefix + "finish"])]
+    children += [checkpnt_marker(p) for p in c.flags] + c.props + extra
     root = obj("Level%02d" % (k + 1), None, children, id=prefix + "root", active=False)
     path = "levels/mode%d/level%02d.json" % (mode, k + 1)
     write(path, {"name": "mode %d level %d" % (mode, k + 1), "objects": [root]})
-    return path, prefix + "start", prefix + "root", fpos, fyaw
+    fpos, fyaw = c.finish_pose
+    return path, prefix + "start", prefix + "root", fpos, fyaw, c
 
 
 def mode1_levels():
-    out = []
-    for k in range(MODE1_LEVELS):
-        c = build_mode1_course(k)
-        extra = [checkpnt_marker(c, c.flats[0], c.flats[0][4] - 5)] if k % 4 == 0 else []
-        out.append(level_file(1, k, c, extra) + (c,))
-    return out
+    return [level_file(1, k, plan(), []) for k, plan in enumerate(MODE1_PLANS)]
 
 
 def mode2_levels():
     out = []
-    for k in range(MODE2_LEVELS):
-        c = build_mode2_course(k)
-        extra = rocks(c) + [scenery(c, "Scenery", k, active=True)]
-        if k % 3 == 0:
-            extra.append(checkpnt_marker(c, c.flats[0], c.flats[0][4] - 5))
-        out.append(level_file(2, k, c, extra) + (c,))
+    for k, plan in enumerate(MODE2_PLANS):
+        c = plan()
+        out.append(level_file(2, k, c, [scenery(c, "Scenery", k, active=True)]))
     return out
-
-
-MODE1_INSTRUCTIONS = [
-    "Drive straight along the causeway to the finish arch. Keep the truck off the water!",
-    "One gentle bend today. Pass the green checkpoint gate, then reach the finish.",
-    "Two bends ahead. Ease off before each turn and keep all wheels on the road.",
-    "An aeroplane is parked beside the road: do not touch it. Bring the load home.",
-    "Drive through the blue marker flag and the checkpoint on your way to the finish.",
-    "The road swings left and right. Brake early and steer gently through the bends.",
-    "After the checkpoint you may slip into the water twice; the third time ends the run.",
-    "Mind the clock: 150 seconds to bring the load across the finish line.",
-    "A long winding causeway. Follow the arrow to the checkpoint, then to the finish.",
-    "The bends tighten. Switch on your headlights to see the road edge better.",
-    "Halfway through the season. Take every bend carefully and reach the finish.",
-    "A long route with many turns. Reach the checkpoint before you take any risks.",
-    "The blue flag and the checkpoint both lie on the way. Keep the truck dry!",
-    "Nearly there: the longest causeway yet, with sharp bends all the way.",
-    "The final delivery! Bring the truck through every bend and across the finish.",
-]
-
-# The stunt scene shows no instructions, but the level manager's list is sized for every
-# mode-1 index all the same.
-MODE2_INSTRUCTIONS = [
-    "Climb the ramp, cross the deck and come down straight.",
-    "A higher ramp. Keep your speed steady on the way up.",
-    "Two ramps with a bend between them. Line up before each climb.",
-    "Barriers after the ramp: weave through without touching them.",
-    "Two ramps and two barrier gates. Any knock ends the run.",
-    "Crash rails on the deck. Stay in the middle of the road.",
-    "Higher decks and sharper bends. Take the ramps slowly.",
-    "Long ramps and narrow gaps. Steady hands win here.",
-    "Three ramps in a row. Mind the rocks at the road edge.",
-    "The last stunt course: every ramp, every gate, no mistakes.",
-] + ["Free drive: reach the finish."] * 5
 
 
 def scene_basics():

@@ -1,12 +1,13 @@
-"""What stands on a course: checkpoints, the finish, the aeroplane, walkers, scenery."""
+"""What stands on and beside a course: the level's gates, aeroplanes, a town, stunt barriers
+and rocks, scenery, and the route object itself."""
 
 import math
 
 from .blocks import comp, mesh, obj, ref, rgb
 from .hud import GREEN
 from .course import (
-    BANK_OFFSET, BARRIER, Course, GROUND_TOP, PAD, PLANE_ALONG, PLANE_GAP, PLANE_SPAN, ROAD_T,
-    ROAD_W, ROCK, START_Y, WATER_TOP, WATER_W)
+    BARRIER, CONCRETE, Course, GROUND_TOP, LAND_TOP, LAND_W, PAD, ROAD_W, ROCK, START_Y,
+    WATER_W)
 
 
 def arch(name, color, *, width=ROAD_W + 1.0, height=5.0, emissive=None):
@@ -18,8 +19,8 @@ def arch(name, color, *, width=ROAD_W + 1.0, height=5.0, emissive=None):
     ]
 
 
-def checkpoint(c, prefix, flat):
-    pos, yaw = c.pose_at(flat, flat[4] / 2)
+def checkpoint(c, prefix):
+    pos, yaw = c.checkpoint_pose
     marker = obj("Marker", None, arch("Gate", GREEN), pos=(0, -START_Y, 0))
     return obj("CheckPoint", [comp("checkPoint"),
                               comp("BoxCollider", {"isTrigger": True, "size": [ROAD_W, 5, 2],
@@ -27,8 +28,10 @@ def checkpoint(c, prefix, flat):
                [marker], id=prefix + "checkpoint", pos=pos, rot=(0, yaw, 0))
 
 
-def checkpnt_marker(c, flat, along):
-    pos, yaw = c.pose_at(flat, along, 0.0)
+def checkpnt_marker(pose):
+    """A blue flag across the road: passing it counts as passing a checkpoint, but it puts no
+    truck back."""
+    pos, yaw = pose
     flag = [mesh("Pole", (3.6, 2.0, 0), (0.2, 4.0, 0.2), rgb(0.9, 0.9, 0.9)),
             mesh("Flag", (3.0, 3.5, 0), (1.2, 0.8, 0.05), rgb(0.2, 0.6, 1.0),
                  emissive=rgb(0.05, 0.2, 0.4))]
@@ -39,10 +42,7 @@ def checkpnt_marker(c, flat, along):
 
 
 def finish(c, prefix, tag):
-    """The finish line sits a few metres into the last stretch, which runs on beyond it so a
-    truck that crosses at speed stops on the road."""
-    flat = c.flats[-1]
-    pos, yaw = c.pose_at(flat, 6.0, 0.0)
+    pos, yaw = c.finish_pose
     trigger = obj("FinishLine", [comp("BoxCollider", {"isTrigger": True,
                                                       "size": [ROAD_W, 5, 3],
                                                       "center": [0, 2.5, 0]})],
@@ -51,50 +51,28 @@ def finish(c, prefix, tag):
                     emissive=rgb(0.3, 0.3, 0.3))]
     gate = obj("FinishArch", None, arch("Finish", rgb(0.95, 0.95, 0.95)) + chequer, pos=pos,
                rot=(0, yaw, 0))
-    return trigger, gate, pos, yaw
+    return trigger, gate
 
 
-def aeroplane(c):
-    """A parked aeroplane on an apron beside the first stretch. The bank is open there, so a
-    truck that leaves the road at that spot meets the aeroplane instead of the water."""
-    x, z, _, yaw, _, _ = c.flats[0]
-    a = math.radians(yaw)
-
-    def at(al, lat):
-        return x + math.sin(a) * al + math.cos(a) * lat, z + math.cos(a) * al - math.sin(a) * lat
-
-    ax, az = at(PLANE_ALONG, ROAD_W / 2 + 6.5)
-    apron = mesh("Apron", (ax, -ROAD_T / 2 - 0.01, az), (13, ROAD_T, PLANE_SPAN + 4), PAD,
-                 rot=(0, yaw, 0), collider=True)
-    depth = 11.0
-    px, pz = at(PLANE_ALONG, ROAD_W / 2 + BANK_OFFSET + depth / 2)
-    white, blue = rgb(0.92, 0.93, 0.95), rgb(0.2, 0.35, 0.7)
-    plane = obj("Aeroplane", [comp("BoxCollider", {"size": [PLANE_SPAN, 3.2, depth],
-                                                   "center": [0, 1.6, 0]})], [
-        mesh("Fuselage", (0, 1.6, 0), (1.8, 10, 1.8), white, shape="cylinder", rot=(90, 0, 0)),
-        mesh("Nose", (0, 1.6, 5.0), (1.8, 1.8, 1.8), white, shape="sphere"),
-        mesh("Wings", (0, 1.5, 0.5), (PLANE_SPAN, 0.2, 2.2), blue),
-        mesh("Tail", (0, 2.8, -4.4), (0.2, 2.2, 1.4), blue),
-        mesh("Tailplane", (0, 2.1, -4.5), (4.0, 0.15, 1.0), blue),
-        mesh("Gear", (0, 0.35, 0), (0.4, 0.7, 0.4), rgb(0.1, 0.1, 0.1), shape="cylinder"),
-    ], tag="Plane", pos=(px, 0, pz), rot=(0, yaw - 90, 0))
-    return [apron, plane]
+def start_point(c, prefix):
+    x, y, z, yaw = c.start
+    return obj("StartPoint", None, id=prefix + "start", pos=(x, y + START_Y, z), rot=(0, yaw, 0))
 
 
-def end_barriers(c):
-    """Concrete blocks across both ends of the road; they are no hazard, only the end."""
-    x, z, y, yaw, _, _ = c.flats[0]
-    grey = rgb(0.6, 0.6, 0.6)
-    size = (ROAD_W + 2 * BANK_OFFSET + 2, 1.2, 1.0)
-    ex, ey, ez = c.path[-1]
-    return [mesh("RoadEndStart", (x, y + 0.6, z), size, grey, rot=(0, yaw, 0), collider=True),
-            mesh("RoadEndFinish", (ex, c.y + 0.6, ez), size, grey, rot=(0, c.yaw, 0),
-                 collider=True)]
+def route(c, cruise=8.0):
+    """The driving line as level data; nothing draws it."""
+    return obj("Route", [comp("Route", {"points": [p[:3] for p in c.route],
+                                        "speeds": [p[3] for p in c.route],
+                                        "cruiseSpeed": cruise})])
 
 
 def arrow(c, targets):
     """A floating arrow over the first stretch that points at the next goal."""
-    (x, y, z), yaw = c.pose_at(c.flats[0], 22.0, 6.0)
+    pose = c.arrow_pose
+    if pose is None:
+        x, y, z, yaw = c.start
+        pose = (Course.place(c.start, 14.0, 0, 6.0), yaw)
+    (x, y, z), yaw = pose
     glow = rgb(0.6, 0.3, 0.0)
     return obj("TargetArrow", [comp("TargetIndicator", {"targets": [ref(t) for t in targets],
                                                         "currentLevel": 0})], [
@@ -106,44 +84,187 @@ def arrow(c, targets):
     ], pos=(x, y, z), rot=(0, yaw, 0))
 
 
-SHIRTS = [rgb(0.8, 0.2, 0.2), rgb(0.2, 0.5, 0.85), rgb(0.2, 0.7, 0.3), rgb(0.9, 0.75, 0.2)]
+# -- the airfield ------------------------------------------------------------------------
+
+PLANE_SPAN, PLANE_DEPTH = 12.0, 11.0
 
 
-def walkers(c, count):
-    """Figures strolling on the far bank; the ground runs on for kilometres, so they never walk
-    off its edge during a level."""
+def aeroplane(name, pos, nose_yaw, colour=rgb(0.2, 0.35, 0.7)):
+    """A parked aeroplane: touching any part of its box is touching the plane."""
+    white = rgb(0.92, 0.93, 0.95)
+    return obj(name, [comp("BoxCollider", {"size": [PLANE_SPAN, 3.2, PLANE_DEPTH],
+                                           "center": [0, 1.6, 0]})], [
+        mesh("Fuselage", (0, 1.6, 0), (1.8, 10, 1.8), white, shape="cylinder", rot=(90, 0, 0)),
+        mesh("Nose", (0, 1.6, 5.0), (1.8, 1.8, 1.8), white, shape="sphere"),
+        mesh("Wings", (0, 1.5, 0.5), (PLANE_SPAN, 0.2, 2.2), colour),
+        mesh("Tail", (0, 2.8, -4.4), (0.2, 2.2, 1.4), colour),
+        mesh("Tailplane", (0, 2.1, -4.5), (4.0, 0.15, 1.0), colour),
+        mesh("Gear", (0, 0.35, 0), (0.4, 0.7, 0.4), rgb(0.1, 0.1, 0.1), shape="cylinder"),
+    ], tag="Plane", pos=pos, rot=(0, nose_yaw, 0))
+
+
+def airfield(c, start, length, sides, *, gap=1.2, width=ROAD_W, first=8.0, spacing=16.0):
+    """Aeroplanes parked nose to the road along a land stretch of course `c`, `gap` metres off
+    its edge, on the given sides (1 right, -1 left), and a hangar behind them."""
     out = []
-    x, z, _, yaw, _, _ = c.flats[0]
-    a = math.radians(yaw)
-    for i in range(count):
-        side = 1 if i % 2 else -1
-        along = 6 + 9 * i
-        lat = side * (ROAD_W / 2 + WATER_W + 5 + i % 3)
-        wx = x + math.sin(a) * along + math.cos(a) * lat
-        wz = z + math.cos(a) * along - math.sin(a) * lat
-        out.append(obj("Walker%d" % (i + 1), [comp("Character")], [
-            mesh("Legs", (0, 0.45, 0), (0.4, 0.9, 0.3), rgb(0.2, 0.2, 0.3)),
-            mesh("Torso", (0, 1.25, 0), (0.55, 0.75, 0.35), SHIRTS[i % len(SHIRTS)]),
-            mesh("Head", (0, 1.85, 0), (0.35, 0.35, 0.35), rgb(0.9, 0.75, 0.6), shape="sphere"),
-        ], pos=(wx, GROUND_TOP, wz), rot=(0, yaw + (180 if i == 2 else 0), 0)))
+    colours = [rgb(0.2, 0.35, 0.7), rgb(0.75, 0.2, 0.2), rgb(0.2, 0.6, 0.35)]
+    n = 0
+    along = first
+    while along + PLANE_SPAN / 2 <= length:
+        for side in sides:
+            lat = side * (width / 2 + gap + PLANE_DEPTH / 2)
+            x, _, z = Course.place(start, along, lat)
+            n += 1
+            out.append(aeroplane(c.next_name("Aeroplane"), (x, LAND_TOP, z),
+                                 start[3] - 90 * side, colours[n % 3]))
+        along += spacing
+    for side in sides:
+        x, _, z = Course.place(start, length / 2, side * (width / 2 + LAND_W + 10))
+        out.append(mesh("Hangar", (x, 3.5 + LAND_TOP, z), (max(20, length * 0.6), 7, 14),
+                        rgb(0.7, 0.72, 0.75), rot=(0, start[3], 0)))
     return out
 
 
-def scenery(c, name, seed, *, active=False):
-    """Trees and houses on the far banks along the whole course."""
-    items = []
-    n = 0
-    for fx, fz, _, yaw, length, _ in c.flats:
+# -- the town ----------------------------------------------------------------------------
+
+WALLS = [rgb(0.9, 0.85, 0.75), rgb(0.8, 0.7, 0.6), rgb(0.85, 0.85, 0.9), rgb(0.75, 0.55, 0.45)]
+SHIRTS = [rgb(0.8, 0.2, 0.2), rgb(0.2, 0.5, 0.85), rgb(0.2, 0.7, 0.3), rgb(0.9, 0.75, 0.2)]
+
+
+def walker(name, pos, yaw, n):
+    return obj(name, [comp("Character")], [
+        mesh("Legs", (0, 0.45, 0), (0.4, 0.9, 0.3), rgb(0.2, 0.2, 0.3)),
+        mesh("Torso", (0, 1.25, 0), (0.55, 0.75, 0.35), SHIRTS[n % len(SHIRTS)]),
+        mesh("Head", (0, 1.85, 0), (0.35, 0.35, 0.35), rgb(0.9, 0.75, 0.6), shape="sphere"),
+    ], pos=pos, rot=(0, yaw, 0))
+
+
+def town(start, length, *, width=ROAD_W, seed=0, parked=(), walkers=4):
+    """A street: pavements, a row of houses each side, lamps, cars parked at the kerb (at the
+    given distances, on the given sides) and people strolling along the pavements."""
+    out = []
+    yaw = start[3]
+    for side in (-1, 1):
+        x, _, z = Course.place(start, length / 2, side * (width / 2 + 1.25))
+        out.append(mesh("Pavement", (x, LAND_TOP + 0.07, z), (2.5, 0.14, length + 0.6),
+                        CONCRETE, rot=(0, yaw, 0), collider=True))
+        along, n = 4.0, 0
+        while along + 4 <= length:
+            n += 1
+            h = 5 + (n * 3 + seed + (side > 0)) % 4
+            x, _, z = Course.place(start, along + 3.5, side * (width / 2 + 2.5 + 4.0))
+            wall = WALLS[(n + seed + side) % len(WALLS)]
+            out.append(obj("House%s%02d" % ("L" if side < 0 else "R", n),
+                           [comp("BoxCollider", {"size": [8, h, 7], "center": [0, h / 2, 0]})], [
+                mesh("Walls", (0, h / 2, 0), (8, h, 7), wall),
+                mesh("Roof", (0, h + 0.3, 0), (8.4, 0.6, 7.4), rgb(0.6, 0.2, 0.15)),
+                mesh("Door", (0, 1.1, -side * 3.51), (1.2, 2.2, 0.05), rgb(0.35, 0.2, 0.1)),
+                mesh("Window", (2.2, h * 0.6, -side * 3.51), (1.4, 1.2, 0.05),
+                     rgb(0.55, 0.7, 0.85), emissive=rgb(0.15, 0.2, 0.25)),
+            ], pos=(x, LAND_TOP, z), rot=(0, yaw + (90 if side > 0 else -90), 0)))
+            along += 9.0
+        for k in range(int(length // 14)):
+            x, _, z = Course.place(start, 7 + 14 * k, side * (width / 2 + 0.4))
+            out.append(mesh("Lamp", (x, LAND_TOP + 2.5, z), (0.15, 5.0, 0.15),
+                            rgb(0.2, 0.2, 0.22)))
+    for i, (along, side) in enumerate(parked):
+        x, _, z = Course.place(start, along, side * (width / 2 - 1.05))
+        out.append(obj("ParkedCar%02d" % (i + 1), [comp("BoxCollider", {
+            "size": [1.8, 1.4, 4.2], "center": [0, 0.7, 0]})], [
+            mesh("Body", (0, 0.55, 0), (1.8, 0.7, 4.2), SHIRTS[(i + 1) % 4]),
+            mesh("Top", (0, 1.1, -0.2), (1.6, 0.55, 2.2), rgb(0.25, 0.3, 0.35)),
+        ], pos=(x, LAND_TOP, z), rot=(0, yaw, 0)))
+    for i in range(walkers):
+        side = 1 if i % 2 else -1
+        along = 6 + (length - 12) * i / max(1, walkers - 1)
+        x, _, z = Course.place(start, along, side * (width / 2 + 1.4))
+        out.append(walker("Walker%d" % (i + 1), (x, LAND_TOP + 0.14, z),
+                          yaw + (180 if i % 3 == 2 else 0), i + seed))
+    return out
+
+
+# -- the stunt yard ------------------------------------------------------------------------
+
+def barriers(list_of, *, width=ROAD_W, length=3.4, y=0.0):
+    """Crash barriers from Course.slalom, each closing one half of the road at its edge."""
+    out = []
+    for i, (pos, yaw, side) in enumerate(list_of):
+        x, py, z = pos
         a = math.radians(yaw)
-        along = 5.0
-        while along < length:
-            for side in (-1, 1):
-                n += 1
-                lat = side * (ROAD_W / 2 + WATER_W + 12 + (n * 7 + seed) % 9)
-                px = fx + math.sin(a) * along + math.cos(a) * lat
-                pz = fz + math.cos(a) * along - math.sin(a) * lat
-                items.append(house(n, px, pz, yaw) if (n + seed) % 3 == 0 else tree(n, px, pz))
-            along += 22.0
+        lat = side * (width / 2 - length / 2)
+        out.append(mesh("Barrier%02d" % (i + 1), (x + math.cos(a) * lat, py + 0.6,
+                                                  z - math.sin(a) * lat),
+                        (length, 1.2, 0.6), BARRIER, rot=(0, yaw, 0), tag="environment",
+                        collider=True,
+                        children=[mesh("Stripe", (0, 0.2, 0.51), (0.9, 0.2, 0.05),
+                                       rgb(1, 1, 1))]))
+    return out
+
+
+def rocks(start, length, *, width=ROAD_W, first=6.0, spacing=11.0, seed=0, offset=1.6):
+    """Boulders on firm ground beside a land stretch, clear of any water: a truck that strays
+    off the road hits a rock before anything else."""
+    out = []
+    along, n = first, 0
+    while along < length - 2:
+        for side in (-1, 1):
+            n += 1
+            size = 1.8 + 0.4 * ((n + seed) % 3)
+            lat = side * (width / 2 + offset + size / 2 + 0.6 * ((n + seed) % 2))
+            x, _, z = Course.place(start, along + 3 * ((n + seed) % 2), lat)
+            out.append(obj("Rock%02d" % n, [
+                comp("MeshRenderer", {"shape": "sphere", "color": ROCK}),
+                comp("SphereCollider", {"radius": 0.5})], tag="environment",
+                pos=(x, LAND_TOP + size * 0.3, z), scale=(size, size * 0.8, size)))
+        along += spacing
+    return out
+
+
+def walls(start, length, *, width, height=1.1):
+    """Concrete blocks lining a narrow passage; a scrape costs nothing but time."""
+    out = []
+    for side in (-1, 1):
+        x, y, z = Course.place(start, length / 2, side * (width / 2 + 0.3))
+        out.append(mesh("Wall", (x, y + height / 2, z), (0.6, height, length + 0.4), CONCRETE,
+                        rot=(0, start[3], 0), collider=True,
+                        children=[mesh("Stripe", (0, 0.3, 0), (1.02, 0.12, 1.0),
+                                       rgb(0.95, 0.8, 0.1))]))
+    return out
+
+
+def towers(start, length, *, width=ROAD_W, height=12.0):
+    """The portal frames of a bridge, standing clear outside its railings."""
+    out = []
+    for k in (1, 2):
+        at = length * k / 3
+        for side in (-1, 1):
+            x, y, z = Course.place(start, at, side * (width / 2 + 0.8))
+            out.append(mesh("Tower", (x, y + height / 2 - 1, z), (0.8, height, 0.8), PAD))
+        x, y, z = Course.place(start, at)
+        out.append(mesh("TowerBeam", (x, y + height - 1, z), (width + 2.4, 0.8, 0.8), PAD,
+                        rot=(0, start[3], 0)))
+    return out
+
+
+# -- around the course -----------------------------------------------------------------------
+
+def scenery(c, name, seed, *, active=False):
+    """Trees and houses on the dry ground beyond the water along the whole course, wherever
+    no other part of the course runs close by."""
+    items, n = [], 0
+    pts = c.route
+    clear = ROAD_W / 2 + WATER_W + 3
+    for i in range(0, len(pts) - 1, 2):
+        x0, _, z0, _ = pts[i]
+        x1, _, z1, _ = pts[i + 1]
+        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
+        for side in (-1, 1):
+            n += 1
+            lat = side * (clear + 6 + (n * 7 + seed) % 11)
+            px, _, pz = Course.place((x0, 0, z0, yaw), 0, lat)
+            if min((px - p[0]) ** 2 + (pz - p[2]) ** 2 for p in pts) < clear ** 2:
+                continue
+            items.append(house(n, px, pz, yaw) if (n + seed) % 4 == 0 else tree(n, px, pz))
     return obj(name, None, items, active=active)
 
 
@@ -157,7 +278,7 @@ def tree(n, x, z):
 
 
 def house(n, x, z, yaw):
-    wall = [rgb(0.9, 0.85, 0.75), rgb(0.8, 0.7, 0.6), rgb(0.85, 0.85, 0.9)][n % 3]
+    wall = WALLS[n % 3]
     return obj("House%02d" % n, None, [
         mesh("Walls", (0, 2.0, 0), (7, 4, 6), wall),
         mesh("RoofA", (0, 5.0, -1.5), (7.4, 2.0, 3.0), rgb(0.6, 0.2, 0.15), shape="wedge"),
@@ -178,100 +299,3 @@ def finish_effect(index, pos, yaw):
                            emissive=[v * 0.9 for v in col[:3]] + [1]))
     return obj("FinishEffect%02d" % (index + 1), None, bursts, active=False,
                pos=pos, rot=(0, yaw, 0))
-
-
-def sign(i):
-    return (1, -1, -1, 1)[i % 4]
-
-
-def build_mode1_course(k):
-    c = Course("m1")
-    c.straight(50, gap=PLANE_GAP)
-    angle = 0 if k == 0 else 12 + 1.5 * k
-    seg = 44 + 2 * k
-    for i in range(1 + k // 2 + (1 if k % 2 else 0)):
-        if angle:
-            c.turn(sign(i) * angle)
-        c.straight(seg)
-    c.straight(40)
-    return c
-
-
-def build_mode2_course(k):
-    c = Course("m2")
-    c.straight(50, gap=PLANE_GAP)
-    height, ramp_len = 1.5 + 0.3 * k, 14.0 + k
-    platform = max(16.0, 24.0 - k)
-    for s in range(1 + k // 4):
-        if s and k >= 2:
-            c.turn(sign(s) * (10 + 2 * k))
-        c.straight(30)
-        c.ramp(ramp_len, height, up=True)
-        c.straight(platform, lines=False)
-        c.extras += platform_rails(c, platform) if k >= 5 else []
-        c.ramp(ramp_len, height, up=False)
-        c.straight(40)
-        if k >= 3:
-            c.extras += slalom(c)
-            c.busy.add(len(c.flats) - 1)
-    c.straight(40)
-    return c
-
-
-def platform_rails(c, length):
-    """Crash rails along a raised stretch: they keep a truck from dropping off, at a price."""
-    flat = c.flats[-1]
-    out = []
-    for side in (-1, 1):
-        (x, _, z), yaw = c.pose_at(flat, length / 2, 0.0)
-        a = math.radians(yaw)
-        lat = side * (ROAD_W / 2 - 0.2)
-        out.append(mesh(c.next_name("Rail"), (x + math.cos(a) * lat, flat[2] + 0.4,
-                                              z - math.sin(a) * lat),
-                        (0.3, 0.8, length - 1), BARRIER, rot=(0, yaw, 0), tag="environment",
-                        collider=True))
-    return out
-
-
-def slalom(c):
-    """Two barriers that close alternate halves of the road; the way through is recorded on
-    the centre line so it stays a drivable line."""
-    x, z, y, yaw, _, _ = c.flats[-1]
-    a = math.radians(yaw)
-    out = []
-    end = c.path.pop()
-    for i, (along, lat) in enumerate(((10.0, 2.4), (28.0, -2.4))):
-        px = x + math.sin(a) * along + math.cos(a) * lat
-        pz = z + math.cos(a) * along - math.sin(a) * lat
-        c.path.append((x + math.sin(a) * along - math.cos(a) * lat * 0.8, y,
-                       z + math.cos(a) * along + math.sin(a) * lat * 0.8))
-        out.append(mesh("Barrier%d" % (i + 1), (px, y + 0.6, pz), (3.2, 1.2, 0.6), BARRIER,
-                        rot=(0, yaw, 0), tag="environment", collider=True,
-                        children=[mesh("Stripe", (0, 0.2, 0.51), (0.9, 0.2, 0.05),
-                                       rgb(1, 1, 1))]))
-    c.path.append(end)
-    return out
-
-
-def rocks(c):
-    """Boulders in the shallows along the ground-level stretches, hard against the road edge."""
-    out = []
-    n = 0
-    for fx, fz, y, yaw, length, _ in c.flats:
-        if y != 0:
-            continue
-        a = math.radians(yaw)
-        along = 12.0
-        while along < length - 4:
-            n += 1
-            side = 1 if n % 2 else -1
-            lat = side * (ROAD_W / 2 + 1.3)
-            size = 2.2 + 0.3 * (n % 3)
-            out.append(obj("Rock%02d" % n, [
-                comp("MeshRenderer", {"shape": "sphere", "color": ROCK}),
-                comp("SphereCollider", {"radius": 0.5})], tag="environment",
-                pos=(fx + math.sin(a) * along + math.cos(a) * lat, WATER_TOP + 0.4,
-                     fz + math.cos(a) * along - math.sin(a) * lat),
-                scale=(size, size * 0.8, size)))
-            along += 24.0
-    return out

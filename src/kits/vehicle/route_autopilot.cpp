@@ -5,16 +5,17 @@
 #include <limits>
 
 #include "engine/core/transform.h"
+#include "kits/vehicle/route.h"
 
 namespace kits {
 
 namespace {
 
-constexpr float kBendWindow = 4;   // m on each side of a point over which its bend is judged
-constexpr float kRelocate = 8;     // m off the line: the truck was moved, look for it anew
-constexpr float kSearchAhead = 30; // m of line searched beyond the last place
-constexpr float kArrival = 1.5f;   // m short of the last point counts as there
-constexpr float kCrawl = 1.5f;     // m/s: never plan slower than this before the end
+constexpr float kBendWindow = 4;    // m on each side of a point over which its bend is judged
+constexpr float kRelocate = 8;      // m off the line: the truck was moved, look for it anew
+constexpr float kSearchAhead = 30;  // m of line searched beyond the last place
+constexpr float kArrival = 1.5f;    // m short of the last point counts as there
+constexpr float kCrawl = 1.5f;      // m/s: never plan slower than this before the end
 
 float flatAngle(engine::Vec3 a, engine::Vec3 b) {
   float cross = a.x * b.z - a.z * b.x;
@@ -36,6 +37,15 @@ RouteAutopilot::RouteAutopilot(std::vector<engine::Vec3> points, std::vector<flo
   planSpeeds(speeds, cruiseSpeed);
 }
 
+std::unique_ptr<RouteAutopilot> RouteAutopilot::along(const Route& route, float cruiseSpeed) {
+  std::vector<float> speeds;
+  speeds.reserve(route.points.size());
+  for (std::size_t i = 0; i < route.points.size(); ++i)
+    speeds.push_back(route.speedAt(i));
+  return std::make_unique<RouteAutopilot>(route.worldPoints(), std::move(speeds),
+                                          cruiseSpeed > 0 ? cruiseSpeed : route.cruiseSpeed);
+}
+
 // Every point gets the slowest of what the road asks, what its bend allows and what leaves room
 // to brake gently for the next slow stretch; the last point is a stop.
 void RouteAutopilot::planSpeeds(const std::vector<float>& speeds, float cruiseSpeed) {
@@ -45,8 +55,8 @@ void RouteAutopilot::planSpeeds(const std::vector<float>& speeds, float cruiseSp
     if (i < speeds.size() && speeds[i] > 0) limit_[i] = speeds[i];
     float s = dist_[i];
     engine::Vec3 here = pointAt(s);
-    float turn = std::fabs(
-        flatAngle(here - pointAt(s - kBendWindow), pointAt(s + kBendWindow) - here));
+    float turn =
+        std::fabs(flatAngle(here - pointAt(s - kBendWindow), pointAt(s + kBendWindow) - here));
     if (turn > 1e-4f) {
       // The two chords point along the line at a window's half either side: they part by the
       // bend over one window's length.
@@ -58,7 +68,8 @@ void RouteAutopilot::planSpeeds(const std::vector<float>& speeds, float cruiseSp
   if (n > 0) limit_[n - 1] = 0;
   for (std::size_t i = n; i-- > 1;) {
     float gap = dist_[i] - dist_[i - 1];
-    limit_[i - 1] = std::min(limit_[i - 1], std::sqrt(limit_[i] * limit_[i] + 2 * kEarlyBraking * gap));
+    limit_[i - 1] =
+        std::min(limit_[i - 1], std::sqrt(limit_[i] * limit_[i] + 2 * kEarlyBraking * gap));
   }
 }
 
@@ -66,7 +77,8 @@ float RouteAutopilot::plannedSpeed(float along) const {
   if (points_.size() < 2) return 0;
   along = std::clamp(along, 0.0f, length());
   auto it = std::upper_bound(dist_.begin(), dist_.end(), along);
-  std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(it - dist_.begin()), dist_.size() - 1);
+  std::size_t i =
+      std::min<std::size_t>(static_cast<std::size_t>(it - dist_.begin()), dist_.size() - 1);
   if (i == 0) return limit_[0];
   float span = dist_[i] - dist_[i - 1];
   float t = span > 0 ? (along - dist_[i - 1]) / span : 1.0f;
@@ -92,8 +104,7 @@ engine::Vec3 RouteAutopilot::pointAt(float along) const {
   return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
 }
 
-void RouteAutopilot::nearestOn(std::size_t first, std::size_t last, engine::Vec3 at,
-                               float& best) {
+void RouteAutopilot::nearestOn(std::size_t first, std::size_t last, engine::Vec3 at, float& best) {
   for (std::size_t i = first; i < last && i + 1 < points_.size(); ++i) {
     engine::Vec3 a = points_[i], ab = points_[i + 1] - a;
     float len2 = ab.dot(ab);

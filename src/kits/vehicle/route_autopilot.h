@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,11 +17,13 @@ class Transform;
 
 namespace kits {
 
+class Route;
+
 // What the autopilot needs to know of the truck it drives.
 struct AutopilotTruck {
-  float wheelBase = 4;  // metres from the rear axle to the front one
-  float rearAxle = -2;  // where the rear axle sits along the truck's forward axis
-  float steerLock = 30; // degrees the front wheels turn at full steer, at this speed
+  float wheelBase = 4;   // metres from the rear axle to the front one
+  float rearAxle = -2;   // where the rear axle sits along the truck's forward axis
+  float steerLock = 30;  // degrees the front wheels turn at full steer, at this speed
 };
 
 class RouteAutopilot {
@@ -32,6 +35,9 @@ class RouteAutopilot {
   // `points` in world space; `speeds[i]` is the speed the road asks for at point i, 0 where it
   // asks for the cruising speed.
   RouteAutopilot(std::vector<engine::Vec3> points, std::vector<float> speeds, float cruiseSpeed);
+  // Along a level's route, at `cruiseSpeed` where the route asks for no speed of its own (0:
+  // at the route's own cruising speed).
+  static std::unique_ptr<RouteAutopilot> along(const Route& route, float cruiseSpeed = 0);
 
   DriveControls drive(const engine::Transform& truck, float speed, const AutopilotTruck& shape,
                       float dt);

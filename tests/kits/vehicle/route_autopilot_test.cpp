@@ -56,7 +56,8 @@ class RouteAutopilotDriving : public vehicle_test::TruckFixture {
       trip.seconds += 1.0 / 60;
       Vec3 p = t.transform().position();
       trip.worstOffLine = std::max(trip.worstOffLine, offLine(pts, p));
-      if (p.z > bendFrom && p.x < bendTo) trip.fastestInBend = std::max(trip.fastestInBend, t.speed());
+      if (p.z > bendFrom && p.x < bendTo)
+        trip.fastestInBend = std::max(trip.fastestInBend, t.speed());
       if (t.autopilot()->arrived() && std::fabs(t.speed()) < 0.2f) break;
     }
     return trip;
