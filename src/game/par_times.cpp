@@ -57,8 +57,7 @@ double readNumber(engine::World& world, const std::string& ref) {
 
 }  // namespace
 
-ParTime ParTimes::playLevel(GameRuntime& runtime, int mode, int level,
-                            const ParTimeOptions& what) {
+ParTime ParTimes::playLevel(GameRuntime& runtime, int mode, int level, const ParTimeOptions& what) {
   ParTime t;
   t.mode = mode;
   t.level = level;
@@ -114,8 +113,7 @@ bool ParTimes::report(const std::vector<ParTime>& times, std::ostream& out) {
     else if (share > 1 - kMargin)
       fault = fmt::format("less than {:.0f} % of the clock left", kMargin * 100);
     else if (t.late && share < kLastLevelsShare)
-      fault = fmt::format("one of the last {} levels uses less than half the clock",
-                          kLastLevels);
+      fault = fmt::format("one of the last {} levels uses less than half the clock", kLastLevels);
     out << (fault.empty() ? "" : "  FAULT: " + fault) << "\n";
     if (!t.report.empty() && !t.finished) out << t.report;
     ok = ok && fault.empty();

@@ -26,7 +26,15 @@ void colliderscript::Start() {
 void colliderscript::OnCollisionEnter(const engine::Collision& collision) {
   const std::string& tag = collision.gameObject ? collision.gameObject->tag() : collision.tag();
   if (tag != "environment" && tag != "water") return;
+  // A crash is one: the truck scraping along the barrier or sinking into the water touches it
+  // again and again, and the level is already lost.
+  if (crashed_) return;
+  crashed_ = true;
   world().log().info("crashed: level failed");
+  // The same splash may just have asked for a respawn (the truck's own water rule runs on the
+  // same contact); a crash ends the attempt whatever that says, and the respawn would switch
+  // the truck off and with it this game-over task.
+  if (GameManager::Instance) GameManager::Instance->loseAttempt();
   setShown(LevelFailText, true);
   platform::stopBody(GameManager::liveCurrentTruck(world()));
   startTask(GameOverPanelWithDelay(kGameOverDelay));

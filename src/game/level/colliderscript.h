@@ -25,6 +25,8 @@ class colliderscript : public engine::Component {
 
  private:
   engine::Task GameOverPanelWithDelay(double delay);
+
+  bool crashed_ = false;
 };
 
 }  // namespace game

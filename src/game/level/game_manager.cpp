@@ -138,6 +138,15 @@ engine::Task GameManager::DisplayInstructions() {
   }
 }
 
+void GameManager::raiseRespawnRequest() {
+  if (!attemptLost_) checkpoints = true;
+}
+
+void GameManager::loseAttempt() {
+  attemptLost_ = true;
+  checkpoints = false;
+}
+
 void GameManager::positionset() {
   if (prefs::getInt(world(), keys::kSetCheck) != 1) return;
   raiseRespawnRequest();

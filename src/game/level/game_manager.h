@@ -51,7 +51,12 @@ class GameManager : public engine::Component {
   // `startlevelpostion` at the selected level index; null, with an error line, when out of range.
   engine::GameObject* startPoint();
   engine::GameObject* startPointAt(int levelIndex);
-  void raiseRespawnRequest() { checkpoints = true; }
+  // Raises the respawn request, unless the attempt is already lost.
+  void raiseRespawnRequest();
+  // The attempt is lost (a final failure or a crash): no respawn request is answered any more,
+  // a pending one is dropped, so the truck stays where it stopped for the game-over panel.
+  void loseAttempt();
+  bool attemptLost() const { return attemptLost_; }
 
   // The current truck of the live level manager; null when there is none.
   static engine::GameObject* liveCurrentTruck(engine::World& world);
@@ -64,6 +69,8 @@ class GameManager : public engine::Component {
   void setUpMode(int levelIndex, bool mode1);
   void placeAt(engine::GameObject* point);
   engine::Task DisplayInstructions();
+
+  bool attemptLost_ = false;
 };
 
 }  // namespace game

@@ -35,13 +35,21 @@ void TruckPlay::Start() {
   prefs::setInt(store, keys::kFailedChance, 0);
 }
 
+void TruckPlay::OnEnable() {
+  falling_ = false;
+}
+
 void TruckPlay::OnCollisionEnter(const engine::Collision& collision) {
   const std::string& tag = collision.gameObject ? collision.gameObject->tag() : collision.tag();
   if (tag == "water") failRule();
   if (tag == "Plane") failRule();
 }
 
+// One fall, one failure: the contacts that follow the first, until the truck is put back,
+// belong to the same splash.
 void TruckPlay::failRule() {
+  if (falling_) return;
+  falling_ = true;
   engine::Store& store = prefs::store(world());
   int failed = prefs::addInt(store, keys::kFailedChance, 1);
   if (prefs::getInt(store, keys::kSetCheck) == 1 && failed <= 2) {
@@ -56,6 +64,7 @@ void TruckPlay::failRule() {
 
 void TruckPlay::loseLevel() {
   world().log().info("level failed");
+  if (GameManager::Instance) GameManager::Instance->loseAttempt();
   setShown(LevelFailText, true);
   platform::stopBody(GameManager::liveCurrentTruck(world()));
   platform::setMaxEngineSound(world(), 0);

@@ -34,6 +34,7 @@ class TruckPlay : public engine::Component {
   engine::Live<engine::AudioSource> FinishSound;
 
   void Start() override;
+  void OnEnable() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -47,6 +48,11 @@ class TruckPlay : public engine::Component {
   void finishSequence();
   void unlockNext(const IntKey& selected, const IntKey& unlocked, int bound);
   engine::Task ShowGameOverPanelWithDelay(double delay);
+
+  // Set by the first water or plane contact of a fall; a truck in the water touches it (and the
+  // banks) many times over before it is put back or the level ends, and all of that is one
+  // failure. Cleared when the truck is switched on again at the checkpoint or the start.
+  bool falling_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // and the reward-less completion trigger.
 #include <ostream>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
@@ -14,6 +16,7 @@
 #include "game/level/colliderscript.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_com_script.h"
+#include "game/startup/ads_manager.h"
 #include "game/support/game_fixture.h"
 #include "game/support/param_name.h"
 #include "kits/vehicle/truck_controller.h"
@@ -188,8 +191,9 @@ TEST_F(PassMarker, RemovesItsWholeObjectThreeTenthsOfASecondLater) {
   EXPECT_FALSE(hasError("Checkpnt"));
 }
 
-// Nothing answers a respawn request in such a level: the truck stays where it is and the
-// failures count on to the third.
+// Nothing answers a respawn request in such a level: the truck stays where it is, still in
+// the same splash, so its further contacts with the water are no new failures. Put back by
+// hand, its next fall counts.
 TEST_F(PassMarker, LeavesTheRespawnRequestUnanswered) {
   startWithMarker();
   enterTrigger("Truck0", "PassMarker");
@@ -200,9 +204,13 @@ TEST_F(PassMarker, LeavesTheRespawnRequestUnanswered) {
   EXPECT_TRUE(shown("Truck0"));
   EXPECT_NEAR(distance(truckAt(), {3, 1, 3}), 0, 1e-3);
   collide("Truck0", "Water");
-  EXPECT_FALSE(shown("LevelFailText"));
   collide("Truck0", "Water");
-  EXPECT_TRUE(shown("LevelFailText"));
+  EXPECT_EQ(getInt("failedchance"), 1);
+  manager().resetposition();
+  runFor(0.2);
+  collide("Truck0", "Water");
+  EXPECT_EQ(getInt("failedchance"), 2);
+  EXPECT_FALSE(shown("LevelFailText"));
 }
 
 TEST_F(Checkpoints, CrashSensorLosesTheLevelEvenAfterTheCheckpoint) {
@@ -218,6 +226,36 @@ TEST_F(Checkpoints, CrashSensorLosesTheLevelEvenAfterTheCheckpoint) {
   EXPECT_TRUE(shown("Gameover"));
   EXPECT_TRUE(shown("Truck0"));
   EXPECT_FALSE(component<kits::TruckController>("Truck0").engineRunning());
+}
+
+// In a stunt level the water is a crash too: past the checkpoint, the same splash also asks the
+// checkpoint for a respawn, and the crash must win, or the respawn switches the truck off and
+// the game-over panel never comes.
+TEST_F(Checkpoints, AStuntSplashAfterTheCheckpointStillEndsInTheGameOverPanel) {
+  startLevel("Mode2", 0);
+  frames(2);
+  enterTrigger("Truck0", "Checkpoint");
+  obj("Truck0").transform().setPosition({3, 1, 3});
+  game::AdsManager::Instance(*world).clearRequests();
+  collide("Truck0", "Water");
+  collide("Truck0", "Water");
+  collide("Truck0", "Rock");
+  EXPECT_TRUE(shown("LevelFailText"));
+  EXPECT_EQ(getInt("failedchance"), 1);
+  EXPECT_FALSE(manager().checkpoints) << "no respawn after a crash";
+  runFor(1.4);
+  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_FALSE(shown("Gameover"));
+  runFor(0.15);
+  EXPECT_TRUE(shown("Gameover"));
+  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_NEAR(distance(truckAt(), {3, 1, 3}), 0, 0.5) << "left where it crashed";
+  EXPECT_FALSE(component<kits::TruckController>("Truck0").engineRunning());
+  auto requests = adRequests();
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "ShowBannerTop"), 1)
+      << "one crash, one game-over panel";
+  manager().positionset();
+  EXPECT_FALSE(manager().checkpoints) << "a lost attempt takes no respawn request";
 }
 
 TEST_F(Checkpoints, ResetposUsesTheMode1LevelEvenInMode2) {

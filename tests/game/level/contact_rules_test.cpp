@@ -103,6 +103,31 @@ TEST_P(FailContacts, AfterTheCheckpointTwoRespawnsThenTheThirdLoses) {
 INSTANTIATE_TEST_SUITE_P(Tags, FailContacts, ::testing::Values(FailTag{"Water"}, FailTag{"Plane"}),
                          PrintedName{});
 
+// A truck in the water touches it (and the banks, and a plane beside them) over and over until
+// it is put back: all of that is one failure, with one caption and one game-over panel.
+TEST_F(ContactRules, OneSplashIsOneFailureHoweverManyContacts) {
+  startLevel("Mode1", 0);
+  frames(2);
+  passCheckpoint();
+  for (const char* other : {"Water", "Water", "Plane", "Water"})
+    collide("Truck0", other);
+  EXPECT_EQ(getInt("failedchance"), 1);
+  runFor(0.3);
+  EXPECT_TRUE(shown("Truck0")) << "put back at the checkpoint";
+  collide("Truck0", "Water");
+  collide("Truck0", "Plane");
+  EXPECT_EQ(getInt("failedchance"), 2) << "the next splash counts again";
+  runFor(0.3);
+  store->setInt("setcheck", 0);
+  game::AdsManager::Instance(*world).clearRequests();
+  for (int i = 0; i < 3; ++i)
+    collide("Truck0", "Water");
+  EXPECT_EQ(getInt("failedchance"), 3);
+  runFor(1.1);
+  EXPECT_TRUE(shown("Gameover"));
+  EXPECT_EQ(count("ShowBannerTop"), 1) << "one game-over panel";
+}
+
 TEST_F(ContactRules, PlaneBeforeTheCheckpointLosesLikeWater) {
   startLevel("Mode2", 0);
   frames(2);
