@@ -13,10 +13,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/scene.h"
+#include "engine/render/font_atlas.h"
 #include "engine/script/scenario_runner.h"
 #include "engine/store/data_dir.h"
 #include "game/game_runtime.h"
 #include "game/game_scenario_host.h"
+#include "game/level/level_check.h"
 #include "game/par_times.h"
 #include "windowed_session.h"
 
@@ -26,6 +29,7 @@ struct Options {
   bool headless = false;
   std::string scenario;
   std::string dataDir;
+  std::string sceneDir;
   double dt = engine::ScenarioRunner::kDefaultDt;
   int frames = 0;
   bool offline = false;
@@ -58,11 +62,13 @@ class TempDataDir {
 game::RuntimeOptions runtimeOptions(const Options& options) {
   game::RuntimeOptions r;
   r.dataDir = options.dataDir;
+  if (!options.sceneDir.empty()) r.sceneDir = options.sceneDir;
   r.offline = options.offline;
   r.scripted = !options.scenario.empty();
   return r;
 }
 
+// Every scene file must load; then every level of the level scenes must be playable.
 int checkScenes(const Options& options) {
   game::GameRuntime runtime(runtimeOptions(options));
   std::string error;
@@ -70,7 +76,34 @@ int checkScenes(const Options& options) {
     std::cerr << error << "\n";
     return 1;
   }
-  std::cout << "scenes: " << runtime.catalogue().sceneCount() << " checked, all valid\n";
+  engine::FontAtlas font;
+  game::LevelCheck::TextMetrics metrics{
+      [&font](std::string_view text, float size) { return font.measure(text, size); },
+      [&font](float size) { return font.lineHeight(size); }};
+  if (!font.load(engine::FontAtlas::kDefaultFont, error)) {
+    std::cerr << "rigway: " << error << "; cannot check that the instructions fit\n";
+    return 1;
+  }
+  game::LevelCheck check(metrics);
+  int faults = 0;
+  for (int i = 0; i < runtime.catalogue().sceneCount(); ++i) {
+    auto scene = runtime.catalogue().build(runtime.world(), i, error);
+    if (!scene) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    for (const auto& fault : check.check(*scene)) {
+      std::cerr << "scene " << scene->name() << ", " << fault << "\n";
+      ++faults;
+    }
+    runtime.world().discardScene(std::move(scene));
+  }
+  if (faults > 0) {
+    std::cerr << "scenes: " << faults << " fault(s) in the levels\n";
+    return 1;
+  }
+  std::cout << "scenes: " << runtime.catalogue().sceneCount()
+            << " checked, all valid; every level playable\n";
   return 0;
 }
 
@@ -173,6 +206,8 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless, "run without a window");
   app.add_option("--scenario", options.scenario, "play a scenario file and report its checks");
   app.add_option("--data-dir", options.dataDir, "where the saved game and the log live");
+  app.add_option("--scene-dir", options.sceneDir,
+                 "read the scene catalogue and the scenes from here instead of the game's own");
   app.add_option("--dt", options.dt, "fixed frame time in seconds for headless runs")
       ->check(CLI::Range(1e-4, 1.0 / 3.0));
   app.add_option("--frames", options.frames, "run this many frames and exit")

@@ -82,14 +82,17 @@ bool GameScenarioHost::autopilot(bool on, float speed, std::string& error) {
   return true;
 }
 
-// A new truck (a level loaded again) or a new route gets an autopilot of its own.
+// A new truck (a level loaded again) or a new route gets an autopilot of its own. The scene is
+// searched for the route only when the one being driven is gone.
 void GameScenarioHost::keepAutopilot() {
   engine::World& world = runtime_.world();
   kits::TruckController* truck = playerTruck(world);
+  kits::Route* current = autopilotRoute_.get();
+  if (truck && truck == autopilotTruck_.get() && truck->autopilot() && current &&
+      current->gameObject().activeInHierarchy())
+    return;
   kits::Route* route = world.findFirst<kits::Route>();
   if (!truck || !route) return;
-  if (truck == autopilotTruck_.get() && route == autopilotRoute_.get() && truck->autopilot())
-    return;
   truck->setAutopilot(kits::RouteAutopilot::along(*route, autopilotSpeed_));
   autopilotTruck_ = truck;
   autopilotRoute_ = route;
