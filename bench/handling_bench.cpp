@@ -1,6 +1,6 @@
-// The trucks' handling, measured on the real trucks of the level scene on a long flat stretch of
-// its ground, under the simulation and the stunt presets: 0 to 60 km/h, the top speed, the body
-// roll in a steady 30 m bend at 40 km/h (0.42 g), the turning circle at 20 km/h and the most
+// The trucks' handling, measured on the real trucks of the level scene on flat test ground laid
+// beside its levels, under the simulation and the stunt presets: 0 to 60 km/h, the top speed, the
+// body roll in a steady 30 m bend at 40 km/h (0.42 g), the turning circle at 20 km/h and the most
 // sideways pull the truck holds at full lock as its speed creeps up. One iteration each; the
 // figures come out as counters.
 //   build/default/bench/rigway_bench --benchmark_filter=Handling
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/store/store.h"
 #include "game/game_runtime.h"
@@ -23,8 +24,30 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 constexpr float kKmh = 3.6f;
 constexpr float kG = 9.81f;
-// Far out on the level scene's ground, clear of every level, with kilometres ahead.
-const engine::Vec3 kTestGround{-1300, -1.7f, -1400};
+// Beside the level scene's levels, clear of the one switched on: a straight strip of road 2.6 km
+// long for the straight-line figures and a square pad for the bends. Both are laid in tiles
+// about as big as a level's road pieces: one box kilometres across makes the suspension rays
+// that hit it imprecise enough to cost the truck a second on 0 to 60.
+constexpr float kStripX = -600, kStripStart = -1300, kTile = 40;
+const engine::Vec3 kStripAt{kStripX, 0.3f, kStripStart + 10};
+const engine::Vec3 kPadAt{-900, 0.3f, -90};
+
+void layTile(engine::World& world, engine::Vec3 centre, engine::Vec3 size) {
+  auto& tile = world.createObject("TestTile");
+  tile.transform().setPosition(centre);
+  tile.addComponent<engine::BoxCollider>().size = size;
+}
+
+void layTestGround(engine::World& world) {
+  for (int i = 0; i < 65; ++i)
+    layTile(world, {kStripX, -0.5f, kStripStart + kTile * (static_cast<float>(i) + 0.5f)},
+            {12, 1, kTile + 0.5f});
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -2; j <= 2; ++j)
+      layTile(world,
+              {kPadAt.x + kTile * static_cast<float>(i), -0.5f, kTile * static_cast<float>(j)},
+              {kTile + 0.5f, 1, kTile + 0.5f});
+}
 
 struct Handling {
   std::unique_ptr<game::GameRuntime> runtime;
@@ -45,11 +68,11 @@ struct Handling {
     frames(2);
     truck = kits::vehicleSettings(runtime->world()).currentPlayer();
     if (!truck) return false;
-    place();
+    layTestGround(runtime->world());
     return true;
   }
-  void place() {
-    truck->transform().setPositionAndRotation(kTestGround, engine::Quat{});
+  void place(engine::Vec3 at) {
+    truck->transform().setPositionAndRotation(at, engine::Quat{});
     body().setVelocity({});
     body().setAngularVelocity({});
     truck->setInput(0, 0, 1, false);
@@ -80,10 +103,11 @@ void report(benchmark::State& state, int car, int behaviour) {
       return;
     }
     // 0 to 60 km/h and the top speed, flat out in a straight line.
+    h.place(kStripAt);
     h.truck->setInput(1, 0, 0, false);
     double t = 0, to60 = -1;
     float top = 0;
-    for (; t < 90; t += kDt) {
+    for (; t < 100; t += kDt) {
       h.frames(1);
       top = std::max(top, h.truck->speed());
       if (to60 < 0 && h.truck->speed() * kKmh >= 60) to60 = t + kDt;
@@ -91,22 +115,24 @@ void report(benchmark::State& state, int car, int behaviour) {
     state.counters["zero_to_60_s"] = to60;
     state.counters["top_speed_kmh"] = top * kKmh;
 
-    // A steady 30 m bend at 40 km/h, steered to hold its line.
-    h.place();
-    float roll = 0, steer = 0;
-    const float v40 = 40 / kKmh, radius30 = 30;
-    for (int i = 0; i < 60 * 16; ++i) {
-      if (i > 60 * 6)
-        steer = std::clamp(steer + 0.02f * (v40 / radius30 - h.yawRate()), -1.0f, 1.0f);
-      h.hold(v40, steer);
+    // A steady bend at 40 km/h, the wheel held at 80 %: how far the body leans, and at what
+    // sideways pull.
+    h.place(kPadAt);
+    float roll = 0, pull = 0;
+    const float v40 = 40 / kKmh;
+    for (int i = 0; i < 60 * 12; ++i) {
+      h.hold(v40, i < 60 * 4 ? 0.0f : 0.8f);
       h.frames(1);
-      if (i > 60 * 13) roll = std::max(roll, std::fabs(h.rollDegrees()));
+      if (i > 60 * 10) {
+        roll = std::max(roll, std::fabs(h.rollDegrees()));
+        pull = std::max(pull, std::fabs(h.truck->speed() * h.yawRate()) / kG);
+      }
     }
-    state.counters["bend_30m_40kmh_roll_deg"] = roll;
-    state.counters["bend_30m_40kmh_pull_g"] = v40 * v40 / radius30 / kG;
+    state.counters["bend_40kmh_roll_deg"] = roll;
+    state.counters["bend_40kmh_pull_g"] = pull;
 
     // Full lock at 20 km/h: the turning circle.
-    h.place();
+    h.place(kPadAt);
     float radius = 0;
     for (int i = 0; i < 60 * 12; ++i) {
       h.hold(20 / kKmh, i < 60 * 4 ? 0.0f : 1.0f);
@@ -117,7 +143,7 @@ void report(benchmark::State& state, int car, int behaviour) {
     state.counters["circle_20kmh_radius_m"] = radius;
 
     // Full lock with the speed creeping up: the most sideways pull before the tyres let go.
-    h.place();
+    h.place(kPadAt);
     float best = 0, target = 5;
     bool tipped = false;
     for (int i = 0; i < 60 * 40 && !tipped; ++i) {

@@ -75,6 +75,8 @@ def level04():
     c.straight(56, kind="land")
     c.props += airfield(c, s, 56, (-1,), first=10)
     c.straight(30)
+    c.bend(60, 30)
+    c.straight(30)
     c.finish()
     return c
 
@@ -140,6 +142,9 @@ def level07():
     c.props += walls(s, 40, width=5.0)
     c.bend(35, -40)
     c.straight(40)
+    c.straight(20)
+    c.bend(40, 45)
+    c.straight(40)
     c.finish()
     return c
 
@@ -163,12 +168,17 @@ def level08():
     c.straight(20)
     c.bend(50, -60)
     c.straight(50)
+    c.bend(30, 80)
+    s = c.here()
+    c.straight(50, kind="land", speed=7, color=COBBLE)
+    c.props += town(s, 50, seed=4, parked=((30, 1),), walkers=3)
+    c.straight(30)
     c.finish()
     return c
 
 
 def level09():
-    """Hairpins: the causeway doubles back on itself three times."""
+    """Hairpins: the causeway doubles back on itself three times, then turns hard once more."""
     c = Course(1, (310, -260), 45, water=MARSH)
     c.straight(40)
     c.bend(20, 180)
@@ -179,6 +189,8 @@ def level09():
     c.bend(22, 180)
     c.straight(30)
     c.bend(40, -45)
+    c.straight(40)
+    c.bend(25, -90)
     c.straight(40)
     c.finish()
     return c
@@ -205,6 +217,8 @@ def level10():
     c.climb(40, -5)
     c.bend(35, -90)
     c.straight(40)
+    c.bend(40, 50)
+    c.straight(40)
     c.finish()
     return c
 
@@ -229,6 +243,8 @@ def level11():
     c.climb(40, 4)
     c.climb(40, -4)
     c.straight(30)
+    c.bend(40, -40)
+    c.straight(20)
     c.finish()
     return c
 
@@ -256,6 +272,11 @@ def level12():
     c.straight(30)
     c.bend(30, -80)
     c.straight(40)
+    c.bend(25, -90)
+    s = c.here()
+    c.straight(50, kind="land")
+    c.props += airfield(c, s, 50, (1,), gap=0.9)
+    c.straight(20)
     c.finish()
     return c
 

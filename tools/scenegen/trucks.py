@@ -12,7 +12,7 @@ TRUCKS = [
         # The free truck: the handling presets as they stand.
         "handling": {"powerFactor": 1.0, "topSpeedFactor": 1.0, "gripFactor": 1.0,
                      "steerFactor": 1.0},
-        "mass": 3000,
+        "mass": 3000, "centre_of_mass": 1.15,  # a loaded body sits high: it leans in bends
     },
     {
         "name": "Truck1_Hauler", "cab": rgb(0.16, 0.36, 0.86), "load": rgb(0.86, 0.86, 0.9),
@@ -23,7 +23,7 @@ TRUCKS = [
         # sharper steering box, so it pulls away quicker and holds a bend better.
         "handling": {"powerFactor": 1.15, "topSpeedFactor": 1.12, "gripFactor": 1.2,
                      "steerFactor": 1.12},
-        "mass": 3600,
+        "mass": 3600, "centre_of_mass": 1.05,
     },
 ]
 WHEEL_RADIUS = 0.5
@@ -74,7 +74,7 @@ def truck(index, mode, hud):
     ] + wheels + lights
     comps = [
         comp("Rigidbody", {"mass": t["mass"], "drag": 0.05, "angularDrag": 0.5,
-                           "centerOfMass": [0, 0.7, 0]}),
+                           "centerOfMass": [0, t["centre_of_mass"], 0]}),
         comp("TruckController", {"wheelPositions": wheel_pos, "wheelObjects": wheel_refs,
                                  "wheelRadius": WHEEL_RADIUS, **t["handling"],
                                  "lowBeamLights": low, "highBeamLights": high,

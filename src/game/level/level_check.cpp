@@ -20,10 +20,10 @@ namespace game {
 
 namespace {
 
-constexpr float kStep = 0.5f;           // m between the samples taken along a route
-constexpr float kBodyHeight = 1.0f;     // a truck's body passes this far above the road
-constexpr float kStartReach = 3.0f;     // m from the start point to the route's first point
-constexpr float kRoadBelowStart = 1.5f; // the road lies at most this far under a start point
+constexpr float kStep = 0.5f;            // m between the samples taken along a route
+constexpr float kBodyHeight = 1.0f;      // a truck's body passes this far above the road
+constexpr float kStartReach = 3.0f;      // m from the start point to the route's first point
+constexpr float kRoadBelowStart = 1.5f;  // the road lies at most this far under a start point
 constexpr float kSupportDepth = 2.0f;
 
 const GameManager* managerIn(const engine::GameObject& object) {
@@ -215,10 +215,10 @@ std::vector<std::string> LevelCheck::checkInstructions(const GameManager& manage
       std::string level = i < manager.levels.size() && manager.levels[i]
                               ? manager.levels[i]->name()
                               : fmt::format("level {}", i + 1);
-      faults.push_back(fmt::format(
-          "{}: the instruction does not fit its panel ({} lines, {:.0f} x {:.0f} of a "
-          "{:.0f} x {:.0f} text box)",
-          level, lines.size(), widest, height, box.width(), box.height()));
+      faults.push_back(
+          fmt::format("{}: the instruction does not fit its panel ({} lines, {:.0f} x {:.0f} of a "
+                      "{:.0f} x {:.0f} text box)",
+                      level, lines.size(), widest, height, box.width(), box.height()));
     }
   }
   return faults;

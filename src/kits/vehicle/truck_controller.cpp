@@ -18,7 +18,7 @@ constexpr float kCrashSpeed = 3;  // m/s of closing speed that sounds like a cra
 // A rolling truck slows by itself: tyres and engine drag, in m/s^2.
 constexpr float kCoastDeceleration = 0.6f;
 // Sideways pull, in m/s^2, that each unit of tyre grip lets a loaded truck hold in a bend.
-constexpr float kGripPerFriction = 3.5f;
+constexpr float kGripPerFriction = 3.0f;
 
 float moveTowards(float value, float target, float maxStep) {
   if (std::fabs(target - value) <= maxStep) return target;
@@ -39,6 +39,7 @@ void TruckController::describe(engine::TypeBuilder<TruckController>& t) {
   t.field("topSpeedFactor", &TruckController::topSpeedFactor);
   t.field("gripFactor", &TruckController::gripFactor);
   t.field("steerFactor", &TruckController::steerFactor);
+  t.field("speedKmh", &TruckController::speedKmh);
   t.field("engineSound", &TruckController::engineSound);
   t.field("crashSound", &TruckController::crashSound);
   t.field("lowBeamLights", &TruckController::lowBeamLights);
@@ -176,6 +177,7 @@ void TruckController::Update() {
   if (ensureRig(h)) applyControls(currentControls(h), h, float(world().deltaTime()));
   updateWheelObjects();
   updateEngineSound(h);
+  speedKmh = speed() * 3.6f;
 }
 
 // The engine pulls hardest from standstill and fades towards the top speed, as a loaded truck's

@@ -37,6 +37,8 @@ class TruckController : public engine::Component {
   float topSpeedFactor = 1;
   float gripFactor = 1;
   float steerFactor = 1;
+  // What the speedometer reads, km/h forward (negative backing up); updated every frame.
+  float speedKmh = 0;
   engine::Live<engine::AudioSource> engineSound;
   engine::Live<engine::AudioSource> crashSound;
   std::vector<engine::Live<engine::GameObject>> lowBeamLights;

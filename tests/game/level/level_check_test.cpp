@@ -69,16 +69,16 @@ TEST_P(LevelCheckFaults, NamesTheLevelAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixture, LevelCheckFaults,
-    ::testing::Values(
-        Fault{"Good", ""}, Fault{"StartInWater", "the start point stands in the water"},
-        Fault{"StartOffRoad", "the start point is not on the road"},
-        Fault{"MissesCheckpoint", "the route does not pass through the checkpoint"},
-        Fault{"ShortOfFinish", "the route does not reach the finish"},
-        Fault{"Blocked", "Barrier stands across it"},
-        Fault{"UnderWater", "a route point lies under water"},
-        Fault{"NoRoad", "no road under it"},
-        Fault{"FinishFirst", "the route reaches the finish before the checkpoint"},
-        Fault{"LongInstruction", "the instruction does not fit its panel"}),
+    ::testing::Values(Fault{"Good", ""},
+                      Fault{"StartInWater", "the start point stands in the water"},
+                      Fault{"StartOffRoad", "the start point is not on the road"},
+                      Fault{"MissesCheckpoint", "the route does not pass through the checkpoint"},
+                      Fault{"ShortOfFinish", "the route does not reach the finish"},
+                      Fault{"Blocked", "Barrier stands across it"},
+                      Fault{"UnderWater", "a route point lies under water"},
+                      Fault{"NoRoad", "no road under it"},
+                      Fault{"FinishFirst", "the route reaches the finish before the checkpoint"},
+                      Fault{"LongInstruction", "the instruction does not fit its panel"}),
     PrintedName{});
 
 }  // namespace
