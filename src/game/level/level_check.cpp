@@ -93,6 +93,71 @@ std::string startFault(const LevelShapes& shapes, const engine::Transform& start
   return {};
 }
 
+// Where the route first passes through the finish, if it does, with the faults on the way.
+std::optional<float> finishAlong(const engine::GameObject& level, const LevelShapes& shapes,
+                                 const std::vector<Sample>& line,
+                                 std::vector<std::string>& faults) {
+  const checkPoint* cp = firstIn<checkPoint>(level);
+  std::optional<float> atCheckpoint;
+  if (!cp)
+    faults.push_back("has no checkpoint");
+  else if (!(atCheckpoint = crossing(line, shapes, cp->gameObject())))
+    faults.push_back("the route does not pass through the checkpoint");
+  std::vector<const engine::GameObject*> finishes;
+  findTagged(level, finishes);
+  std::optional<float> atFinish;
+  for (const auto* f : finishes)
+    if (auto s = crossing(line, shapes, *f); s && (!atFinish || *s < *atFinish)) atFinish = s;
+  if (finishes.empty())
+    faults.push_back("has no finish (a trigger tagged \"Finish\" or \"Finish2\")");
+  else if (!atFinish)
+    faults.push_back("the route does not reach the finish");
+  else if (atCheckpoint && *atCheckpoint > *atFinish)
+    faults.push_back("the route reaches the finish before the checkpoint");
+  return atFinish;
+}
+
+// Up to the finish, the truck's body must pass clear of everything solid and of the water, and
+// the road must carry it, bar a jump.
+std::string reachFault(const LevelShapes& shapes, const std::vector<Sample>& line, float finish) {
+  const std::string blocked = "the finish cannot be reached along the route: ";
+  float unsupportedSince = -1;
+  for (const Sample& s : line) {
+    if (s.along > finish) break;
+    if (const auto* solid = shapes.solidAt(raised(s.at, kBodyHeight)))
+      return blocked + solid->object->name() + " stands across it at " + LevelShapes::where(s.at);
+    if (const auto* w = shapes.waterAt(raised(s.at, 0.05f)))
+      return blocked + "it runs through the water at " + LevelShapes::where(s.at) + " (" +
+             w->object->name() + ")";
+    if (shapes.standsOn(raised(s.at, 0.05f), kSupportDepth))
+      unsupportedSince = -1;
+    else if (unsupportedSince < 0)
+      unsupportedSince = s.along;
+    else if (s.along - unsupportedSince > LevelCheck::kLongestJump)
+      return blocked + "no road under it at " + LevelShapes::where(s.at);
+  }
+  return {};
+}
+
+void routeFaults(const engine::GameObject& level, const LevelShapes& shapes,
+                 const engine::GameObject* start, const std::vector<engine::Vec3>& points,
+                 std::vector<std::string>& faults) {
+  if (start) {
+    engine::Vec3 d = points.front() - start->transform().position();
+    if (std::hypot(d.x, d.z) > kStartReach || std::fabs(d.y) > kRoadBelowStart)
+      faults.push_back("the route does not begin at the start point");
+  }
+  for (const engine::Vec3& p : points)
+    if (const auto* w = shapes.waterAt(p)) {
+      faults.push_back("a route point lies under water at " + LevelShapes::where(p) + " (" +
+                       w->object->name() + ")");
+      break;
+    }
+  std::vector<Sample> line = samples(points);
+  if (auto finish = finishAlong(level, shapes, line, faults))
+    if (std::string f = reachFault(shapes, line, *finish); !f.empty()) faults.push_back(f);
+}
+
 }  // namespace
 
 std::vector<std::string> LevelCheck::check(const engine::Scene& scene) const {
@@ -113,83 +178,23 @@ std::vector<std::string> LevelCheck::checkLevel(const GameManager& manager,
                                                 std::size_t index) const {
   std::vector<std::string> faults;
   const engine::GameObject* level = manager.levels[index].get();
-  std::string name = level ? level->name() : fmt::format("level {}", index + 1);
-  auto fault = [&](const std::string& what) { faults.push_back(name + ": " + what); };
   if (!level) {
-    fault("the level manager's entry is empty");
+    faults.push_back(fmt::format("level {}: the level manager's entry is empty", index + 1));
     return faults;
   }
   LevelShapes shapes(*level);
   const engine::GameObject* start =
       index < manager.startlevelpostion.size() ? manager.startlevelpostion[index].get() : nullptr;
-  if (!start) {
-    fault("has no start point");
-  } else if (std::string f = startFault(shapes, start->transform()); !f.empty()) {
-    fault(f);
-  }
-  const kits::Route* route = firstIn<kits::Route>(*level);
-  if (!route || route->points.size() < 2) {
-    fault("has no route (a Route with two points or more)");
-    return faults;
-  }
-  std::vector<engine::Vec3> points = route->worldPoints();
-  if (start) {
-    engine::Vec3 d = points.front() - start->transform().position();
-    if (std::hypot(d.x, d.z) > kStartReach || std::fabs(d.y) > kRoadBelowStart)
-      fault("the route does not begin at the start point");
-  }
-  for (const engine::Vec3& p : points)
-    if (const auto* w = shapes.waterAt(p)) {
-      fault("a route point lies under water at " + LevelShapes::where(p) + " (" +
-            w->object->name() + ")");
-      break;
-    }
-  std::vector<Sample> line = samples(points);
-  const checkPoint* cp = firstIn<checkPoint>(*level);
-  std::optional<float> atCheckpoint;
-  if (!cp)
-    fault("has no checkpoint");
-  else if (!(atCheckpoint = crossing(line, shapes, cp->gameObject())))
-    fault("the route does not pass through the checkpoint");
-  std::vector<const engine::GameObject*> finishes;
-  findTagged(*level, finishes);
-  std::optional<float> atFinish;
-  for (const auto* f : finishes)
-    if (auto s = crossing(line, shapes, *f); s && (!atFinish || *s < *atFinish)) atFinish = s;
-  if (finishes.empty()) {
-    fault("has no finish (a trigger tagged \"Finish\" or \"Finish2\")");
-    return faults;
-  }
-  if (!atFinish) {
-    fault("the route does not reach the finish");
-    return faults;
-  }
-  if (atCheckpoint && *atCheckpoint > *atFinish)
-    fault("the route reaches the finish before the checkpoint");
-  float unsupportedSince = -1;
-  for (const Sample& s : line) {
-    if (s.along > *atFinish) break;
-    if (const auto* solid = shapes.solidAt(raised(s.at, kBodyHeight))) {
-      fault("the finish cannot be reached along the route: " + solid->object->name() +
-            " stands across it at " + LevelShapes::where(s.at));
-      break;
-    }
-    if (const auto* w = shapes.waterAt(raised(s.at, 0.05f))) {
-      fault("the finish cannot be reached along the route: it runs through the water at " +
-            LevelShapes::where(s.at) + " (" + w->object->name() + ")");
-      break;
-    }
-    bool supported = shapes.standsOn(raised(s.at, 0.05f), kSupportDepth);
-    if (supported) {
-      unsupportedSince = -1;
-    } else if (unsupportedSince < 0) {
-      unsupportedSince = s.along;
-    } else if (s.along - unsupportedSince > kLongestJump) {
-      fault("the finish cannot be reached along the route: no road under it at " +
-            LevelShapes::where(s.at));
-      break;
-    }
-  }
+  if (!start)
+    faults.push_back("has no start point");
+  else if (std::string f = startFault(shapes, start->transform()); !f.empty())
+    faults.push_back(f);
+  if (const kits::Route* route = firstIn<kits::Route>(*level); route && route->points.size() >= 2)
+    routeFaults(*level, shapes, start, route->worldPoints(), faults);
+  else
+    faults.push_back("has no route (a Route with two points or more)");
+  for (auto& f : faults)
+    f = level->name() + ": " + f;
   return faults;
 }
 

@@ -1,8 +1,7 @@
 // Checkpoints, respawn requests, the level manager's own respawn operations, the crash sensor
 // and the reward-less completion trigger.
-#include <ostream>
-
 #include <algorithm>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
