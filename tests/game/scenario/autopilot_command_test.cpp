@@ -60,9 +60,9 @@ TEST(AutopilotCommandRun, SaysWhyWhenThereIsNoTruckToDrive) {
   game::GameScenarioHost host(runtime);
   std::ostringstream out;
   engine::ScenarioRunner runner(host, out);
-  auto result = runner.runText("launch " + std::to_string(game::scenes::kMenu) +
-                                   "\nautopilot on\nautopilot off\n",
-                               "menu.scn");
+  auto result = runner.runText(
+      "launch " + std::to_string(game::scenes::kMenu) + "\nautopilot on\nautopilot off\n",
+      "menu.scn");
   EXPECT_EQ(result.failed, 1) << out.str();
   EXPECT_NE(out.str().find("there is no player truck to drive"), std::string::npos) << out.str();
 }
