@@ -4,7 +4,8 @@
 Everything is synthesised from sine waves, noise and envelopes, so the clips can be rebuilt
 anywhere with a plain python3: `python3 tools/make_sounds.py [OUTPUT_DIR]`. The output is the
 same on every run (the noise generator is seeded). Looping clips (engine, music) hold a whole
-number of cycles of every partial, so their ends meet without a click.
+number of cycles of every partial, so their ends meet without a click. The menu's four tunes
+(tools/soundgen/) are whole bars whose last notes ring on into the first bar.
 """
 
 import math
@@ -13,6 +14,11 @@ import struct
 import sys
 import wave
 from pathlib import Path
+
+# Run by hand from a checkout: leave no __pycache__ beside the sources.
+sys.dont_write_bytecode = True
+
+from soundgen.music import TUNES, render  # noqa: E402  (after the bytecode switch)
 
 RATE = 22050
 
@@ -164,6 +170,12 @@ def main():
         bits = 8 if name == "music.wav" else 16
         write_wav(out_dir / name, samples, rate, bits)
         print(f"{name}: {len(samples) / rate:.2f} s, {(out_dir / name).stat().st_size} bytes")
+    # The menu's tunes run for tens of seconds each; 8-bit samples keep them small.
+    for tune in TUNES:
+        samples = render(tune)
+        write_wav(out_dir / tune["file"], samples, RATE, 8)
+        print(f"{tune['file']}: {len(samples) / RATE:.2f} s, "
+              f"{(out_dir / tune['file']).stat().st_size} bytes")
 
 
 if __name__ == "__main__":
