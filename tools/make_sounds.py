@@ -130,6 +130,15 @@ def music():
     return mix(bass_track, lead_track)[: int(8 * RATE)]
 
 
+def buy():
+    # Two bright coin pings and a ring: a purchase.
+    ping = [(1975.5, 0.0, 0.25), (2637.0, 0.09, 0.3)]
+    tracks = [concat(silence(start), decay(envelope(mix(tone(f, 0.7, 0.3),
+                                                        tone(f * 2.76, 0.7, 0.08))), 7))
+              for f, start, _ in ping]
+    return mix(*tracks)
+
+
 def click():
     return decay(envelope(tone(2000, 0.03, 0.4), attack=0.0005, release=0.01), 80)
 
@@ -145,6 +154,7 @@ SOUNDS = {
     "crash.wav": (crash, RATE),
     "music.wav": (music, RATE),
     "click.wav": (click, RATE),
+    "buy.wav": (buy, RATE),
 }
 
 

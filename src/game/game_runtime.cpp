@@ -73,6 +73,7 @@ void GameRuntime::addServices() {
       OutsidePages::load(options_.assetDir / OutsidePages::kFileName, log_)));
   addKits();
   if (!renderer_) renderer_ = std::make_unique<engine::NullRenderer>();
+  renderer_->setAssetRoot(options_.assetDir);
   world_->addService(std::make_unique<engine::RenderSystem>(std::move(renderer_)));
 }
 

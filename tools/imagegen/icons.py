@@ -194,6 +194,46 @@ def arrows():
     return _icon((union(left, right), WHITE))
 
 
+def speaker():
+    cone = polygon([(-0.72, 0.24), (-0.36, 0.24), (0.08, 0.66), (0.08, -0.66), (-0.36, -0.24),
+                    (-0.72, -0.24)])
+    waves = cut(union(ring(0.08, 0, 0.42, 0.13), ring(0.08, 0, 0.74, 0.13)),
+                polygon([(0.08, 0), (-1, 1.2), (-1, -1.2)]), box(-0.4, 0, 0.48, 1))
+    return _icon((union(cone, waves), WHITE))
+
+
+def home():
+    roof = polygon([(0, 0.86), (0.86, 0.06), (0.62, 0.06), (0, 0.6), (-0.62, 0.06),
+                    (-0.86, 0.06)])
+    walls = cut(box(0, -0.36, 0.56, 0.46, 0.06), box(0, -0.5, 0.16, 0.34, 0.04))
+    return _icon((union(roof, walls), WHITE))
+
+
+def trophy():
+    cup = intersect(circle(0, 0.42, 0.6), box(0, 0.12, 0.6, 0.62))
+    handles = union(cut(ring(-0.6, 0.34, 0.26, 0.12), box(-0.2, 0.34, 0.4, 0.6)),
+                    cut(ring(0.6, 0.34, 0.26, 0.12), box(0.2, 0.34, 0.4, 0.6)))
+    stem = union(box(0, -0.36, 0.1, 0.24), box(0, -0.7, 0.42, 0.12, 0.04))
+    return _icon((union(cup, handles, stem), WHITE))
+
+
+def backdrop():
+    """The loading screen's backdrop: a dusk sky over dark hills and a road to the horizon."""
+    c = Canvas(320, 180)
+    top, low = (0.09, 0.13, 0.24, 1), (0.42, 0.26, 0.3, 1)
+    c.paint(box(0, 0, 2, 1.2), top, shade=lambda x, y: 1.0)
+    # The sky warms towards the horizon.
+    c.paint(box(0, -0.2, 2, 0.8), low, shade=lambda x, y: 1.0, soften=60)
+    c.paint(circle(0.85, -0.38, 0.2), (1.0, 0.72, 0.4, 0.9), soften=4)
+    c.paint(union(circle(-1.5, -2.25, 1.75), circle(0.1, -2.75, 2.2), circle(1.7, -2.3, 1.8)),
+            (0.06, 0.08, 0.13, 1))
+    c.paint(polygon([(-0.75, -1.0), (0.75, -1.0), (0.03, -0.52), (-0.03, -0.52)]),
+            (0.13, 0.14, 0.18, 1))
+    c.paint(polygon([(-0.03, -1.0), (0.03, -1.0), (0.004, -0.54), (-0.004, -0.54)]),
+            (0.9, 0.75, 0.3, 0.6))
+    return c
+
+
 IMAGES = {
     "rounded.png": rounded, "outline.png": outline, "shadow.png": shadow, "disc.png": disc,
     "coin.png": coin, "lock.png": lock, "check.png": check, "star.png": star_icon,
@@ -201,5 +241,6 @@ IMAGES = {
     "note_off.png": note_off, "back.png": back, "chevron_left.png": lambda: chevron(-1),
     "chevron_right.png": lambda: chevron(1), "power.png": power, "gift.png": gift,
     "plus.png": plus, "play.png": play, "video.png": video, "wheel.png": wheel,
-    "tilt.png": tilt, "arrows.png": arrows, "truck.png": truck,
+    "tilt.png": tilt, "arrows.png": arrows, "truck.png": truck, "speaker.png": speaker,
+    "home.png": home, "trophy.png": trophy, "backdrop.png": backdrop,
 }

@@ -1,53 +1,73 @@
-"""The main menu scene: the mode page and the level pages of both modes."""
+"""The main menu scene: the showroom in 3D, the menu's pages and panels on one canvas, the
+garage, the music, and the no-internet notice for a start straight into the menu.
 
-from .blocks import backdrop, button, canvas, comp, loading_panel, obj, panel, ref, rgb, text
-from .hud import GREEN
-from .levels import MODE1_LEVELS, MODE2_LEVELS, ground
+Pages, from the main page on: Play opens the garage (behind the loading panel), the garage's
+DRIVE button the mode page, a mode card its level page, a level card the level scene. The top
+bar's back button walks back one page, or asks to quit on the main page.
+"""
+
+from .blocks import comp, obj, ref, sound
+from .garage import camera, garage_controller, garage_page, lights, showroom
+from .menu_pages import level_pages, main_page, mode_page, progress_page, top_bar
+from .menu_panels import loading_panel, panels
+from .menu_style import IDS
+from .splash import no_internet_root
+
+TUNES = ["music_road", "music_night", "music_dust", "music_dawn"]
 
 
-def level_page(name, title, count, method, id):
-    buttons = []
-    cols = 5
-    for i in range(count):
-        row, col = divmod(i, cols)
-        buttons.append(button("Level%02d" % (i + 1), ((col - 2) * 260, 150 - row * 200),
-                              (200, 160), str(i + 1), "menu", "MainMenu", method, argument=i,
-                              font=64))
-    return panel(name, [text("Title", (0, 400), (1400, 110), title, font=80)] + buttons,
-                 id=id, active=False, color=rgb(0.07, 0.09, 0.13, 0.92))
+def music():
+    """The object named "Music" plays the background tunes; the one named "Sound" the menu's
+    sound effects (a purchase). The settings sliders set their volumes."""
+    player = sound("Music", TUNES[0], id="menu-music-source", loop=True, volume=0.5)
+    player["id"] = IDS["music"]
+    player["components"].append(comp("BGMusicController",
+                                     {"backgroundMusic": ref("menu-music-source")}))
+    return [player, sound("Sound", "buy", id=IDS["sound"], volume=0.5)]
+
+
+def main_menu(ids1, ids2):
+    return obj("MainMenu", [comp("MainMenu", {
+        "MainMenuPanel": ref(IDS["main"]), "Modepanel": ref(IDS["modes"]),
+        "Mode1SimulationLevelPanel": ref(IDS["levels1"]),
+        "Mode2StuntLevelPanel": ref(IDS["levels2"]), "Cancelpanel": ref(IDS["cancel"]),
+        "Settingpanel": ref(IDS["settings"]), "Topbarpanel": ref(IDS["topbar"]),
+        "NoInternetonnection": ref(IDS["notice"]), "Rateuspanel": ref(IDS["rateus"]),
+        "PrivacyPolicyPanel": ref(IDS["privacy"]), "MoreGamespanel": ref(IDS["moregames"]),
+        "Garagepanel": ref(IDS["garagepage"]),
+        "LevelSelectionPanel": ref(IDS["levelselection"]), "Loadingpanel": ref(IDS["loading"]),
+        "NotEnoughCoins": ref(IDS["notenough"]), "Rewardpanel": ref(IDS["reward"]),
+        "cointext": ref(IDS["cointext"]), "cointext1": ref(IDS["cointext1"]),
+        "fillimage": ref(IDS["bar"]), "truckImage": ref(IDS["truck"]), "truckSpeed": 1000.0,
+        "LockLevelBtn": [ref(x) for x in ids1[0]],
+        "CurrentLevelBtn": [ref(x) for x in ids1[1]],
+        "LastLevelBtn": [ref(x) for x in ids1[2]],
+        "LockLevelBtnmode2": [ref(x) for x in ids2[0]],
+        "CurrentLevelBtnmode2": [ref(x) for x in ids2[1]],
+        "LastLevelBtnmode2": [ref(x) for x in ids2[2]],
+        "BackbtnPanels": [ref(IDS[k]) for k in ("main", "garagepage", "modes", "levels1",
+                                                 "levels2")],
+        "musicSlider": ref(IDS["musicslider"]), "soundSlider": ref(IDS["soundslider"]),
+        "MainMenuText": ref(IDS["t_main"]), "GarageText": ref(IDS["t_garage"]),
+        "ModeText": ref(IDS["t_mode"]), "LevelsText": ref(IDS["t_levels"]),
+        "LevelsText2": ref(IDS["t_levels2"]),
+        "scrollbar": ref(IDS["scroll1"]), "scrollbar2": ref(IDS["scroll2"]),
+    })], id=IDS["menu"])
 
 
 def menu_scene():
-    mode_page = panel("Modepanel", [
-        # Below the backdrop's title and tagline, which stay in view behind this page.
-        text("Title", (0, 70), (1400, 100), "CHOOSE A MODE", font=70),
-        button("Mode1Simulationlevel", (-400, -190), (640, 320), "SIMULATION\n15 levels", "menu",
-               "MainMenu", "Mode1Simulationlevel", font=60, color=GREEN),
-        button("Mode2Stuntlevel", (400, -190), (640, 320), "STUNT\n10 levels", "menu",
-               "MainMenu", "Mode2Stuntlevel", font=60, color=rgb(0.95, 0.45, 0.15)),
-    ], id="menu-modes", color=rgb(0, 0, 0, 0))
-    ui = canvas("MenuCanvas", [
-        panel("MainMenuPanel", [backdrop(rgb(0, 0, 0, 0))], id="menu-main",
-              color=rgb(0.07, 0.09, 0.13, 0.85)),
-        panel("Topbarpanel", [text("Title", (0, 0), (800, 90), "RIGWAY", font=56,
-                                   color=rgb(0.95, 0.7, 0.2))],
-              id="menu-topbar", pos=(0, 490), size=(1920, 100), color=rgb(0, 0, 0, 0.5)),
-        mode_page,
-        level_page("Mode1SimulationLevelPanel", "SIMULATION LEVELS", MODE1_LEVELS, "Loadlevel",
-                   "menu-levels1"),
-        level_page("Mode2StuntLevelPanel", "STUNT LEVELS", MODE2_LEVELS, "Loadlevelmode2",
-                   "menu-levels2"),
-        panel("LevelSelectionPanel", [], id="menu-levelselection", active=False),
-        loading_panel((-916, 130), title="Loading...", id_panel="menu-loading",
-                      id_bar="menu-bar", id_truck="menu-truckimage"),
+    pages, ids1, ids2 = level_pages()
+    ui = obj("MenuCanvas", [comp("Canvas", {"referenceWidth": 1920, "referenceHeight": 1080,
+                                            "sortOrder": 0})], [
+        main_page(),
+        garage_page(),
+        mode_page(),
+    ] + pages + [
+        progress_page(),
+        top_bar(),
+    ] + panels() + [
+        loading_panel(),
     ])
-    menu = obj("MainMenu", [comp("MainMenu", {
-        "MainMenuPanel": ref("menu-main"), "Modepanel": ref("menu-modes"),
-        "Mode1SimulationLevelPanel": ref("menu-levels1"),
-        "Mode2StuntLevelPanel": ref("menu-levels2"),
-        "LevelSelectionPanel": ref("menu-levelselection"), "Topbarpanel": ref("menu-topbar"),
-        "Loadingpanel": ref("menu-loading"), "fillimage": ref("menu-bar"),
-        "truckImage": ref("menu-truckimage"), "truckSpeed": 1000.0})], id="menu")
-    return [obj("MainCamera", [comp("Camera")], pos=(0, 3, -10), rot=(10, 0, 0)),
-            obj("Sun", [comp("Light")], rot=(50, 30, 0)),
-            ground(), menu, ui]
+    return [camera(), lights(), showroom(), main_menu(ids1, ids2), garage_controller()] + \
+        music() + [ui, no_internet_root()]
+

@@ -38,12 +38,7 @@ def truck(index, mode, hud):
     wheels, wheel_refs, wheel_pos = [], [], []
     for tag, x, z in t["wheels"]:
         wid = "%s-wheel-%s" % (p, tag)
-        wheels.append(obj("Wheel" + tag, None, [
-            mesh("Tyre", (0, 0, 0), (1.0, 0.45, 1.0), rgb(0.08, 0.08, 0.08), shape="cylinder",
-                 rot=(0, 0, 90)),
-            mesh("Hub", (0.24 if x > 0 else -0.24, 0, 0), (0.5, 0.02, 0.5),
-                 rgb(0.7, 0.7, 0.72), shape="cylinder", rot=(0, 0, 90)),
-        ], id=wid, pos=(x, WHEEL_RADIUS, z)))
+        wheels.append(wheel(tag, x, z, id=wid))
         wheel_refs.append(ref(wid))
         wheel_pos.append([x, WHEEL_RADIUS, z])
     low, high, lights = [], [], []
@@ -56,17 +51,10 @@ def truck(index, mode, hud):
                            rgb(1, 1, 1), emissive=rgb(1, 1, 0.95), active=False, id=hid))
         low.append(ref(lid))
         high.append(ref(hid))
-    cab_z = half - 0.95
-    load_z = -half + t["load_len"] / 2 + 0.1
     parts = [
         obj("Body", [comp("BoxCollider", {"size": [2.4, 1.7, t["length"]]})], tag="Player",
             pos=(0, 1.55, 0)),
-        mesh("Chassis", (0, 0.85, 0), (2.1, 0.3, t["length"]), rgb(0.18, 0.18, 0.2)),
-        mesh("Cab", (0, 1.85, cab_z), (2.35, 1.7, 1.8), t["cab"]),
-        mesh("Windscreen", (0, 2.2, cab_z + 0.91), (2.0, 0.7, 0.04), rgb(0.2, 0.3, 0.4)),
-        mesh("Bumper", (0, 0.75, half), (2.4, 0.3, 0.2), rgb(0.3, 0.3, 0.32)),
-        mesh("Load", (0, 1.0 + t["load_h"] / 2, load_z), (2.4, t["load_h"], t["load_len"]),
-             t["load"]),
+    ] + body(t) + [
         sound("EngineSound", "engine", id=p + "-engine", loop=True, volume=0.6),
         sound("CrashSound", "crash", id=p + "-crash"),
         sound("FinishSound", "finish", id=p + "-finish"),
@@ -92,6 +80,44 @@ def truck(index, mode, hud):
         comps.append(comp("colliderscript", {"Gameover": ref(hud["gameover"]),
                                              "LevelFailText": ref(hud["failtext"])}))
     return obj(t["name"], comps, parts, id=p, tag="Player", active=False, pos=(0, 0.3, 0))
+
+
+def body(t):
+    """The drawn body of a truck: chassis, cab, windscreen, bumper and load."""
+    half = t["length"] / 2
+    cab_z = half - 0.95
+    load_z = -half + t["load_len"] / 2 + 0.1
+    return [
+        mesh("Chassis", (0, 0.85, 0), (2.1, 0.3, t["length"]), rgb(0.18, 0.18, 0.2)),
+        mesh("Cab", (0, 1.85, cab_z), (2.35, 1.7, 1.8), t["cab"]),
+        mesh("Windscreen", (0, 2.2, cab_z + 0.91), (2.0, 0.7, 0.04), rgb(0.2, 0.3, 0.4)),
+        mesh("Bumper", (0, 0.75, half), (2.4, 0.3, 0.2), rgb(0.3, 0.3, 0.32)),
+        mesh("Load", (0, 1.0 + t["load_h"] / 2, load_z), (2.4, t["load_h"], t["load_len"]),
+             t["load"]),
+    ]
+
+
+def wheel(tag, x, z, *, id=None):
+    """A wheel pivot (the kit spins and steers it) with the drawn tyre and hub below it."""
+    return obj("Wheel" + tag, None, [
+        mesh("Tyre", (0, 0, 0), (1.0, 0.45, 1.0), rgb(0.08, 0.08, 0.08), shape="cylinder",
+             rot=(0, 0, 90)),
+        mesh("Hub", (0.24 if x > 0 else -0.24, 0, 0), (0.5, 0.02, 0.5),
+             rgb(0.7, 0.7, 0.72), shape="cylinder", rot=(0, 0, 90)),
+    ], id=id, pos=(x, WHEEL_RADIUS, z))
+
+
+def model(index):
+    """Truck `index` as it is drawn, without the parts that drive it: for the garage's
+    showroom, so the truck on show is the truck the levels place."""
+    t = TRUCKS[index]
+    return obj("Model", None, body(t) + [wheel(tag, x, z) for tag, x, z in t["wheels"]])
+
+
+def bounds(index):
+    """Width, height and length of the box that holds truck `index`, wheels on the ground."""
+    t = TRUCKS[index]
+    return (2.4, max(2.7, 1.0 + t["load_h"]), t["length"])
 
 
 def horn_hud(p):

@@ -128,6 +128,7 @@ bool Device::openUrl(const std::string& url) {
     log_.errorf("device: refused to open {}: {}", printable(url), checked.refusal);
     return false;
   }
+  opened_.push_back(checked.url);
   if (!spawner_ || !spawner_({"xdg-open", checked.url})) {
     log_.errorf("device: could not start xdg-open for {}", printable(checked.url));
     return false;
@@ -138,6 +139,11 @@ bool Device::openUrl(const std::string& url) {
 
 void Device::requestQuit() {
   if (!quitRequested_.exchange(true)) log_.info("device: quit requested");
+}
+
+void Device::forgetSession() {
+  opened_.clear();
+  quitRequested_ = false;
 }
 
 bool Device::spawnProgram(const std::vector<std::string>& argv) {

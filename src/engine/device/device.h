@@ -40,9 +40,15 @@ class Device {
   // Opens an http or https address in the player's browser through xdg-open. Anything else is
   // refused with an error line and false.
   bool openUrl(const std::string& url);
+  // Every address handed on to the browser since the start or the last forgetSession, in order.
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+  // Scripted play records what would be started instead of starting it.
+  void setSpawner(Spawner spawner) { spawner_ = std::move(spawner); }
 
   void requestQuit();
   bool quitRequested() const { return quitRequested_.load(); }
+  // A fresh start in the same process (a scenario's `launch`): no address opened, no quit asked.
+  void forgetSession();
 
   // Whether an interface with these flags and this address gives the machine a network.
   static bool countsAsNetwork(unsigned int flags, const sockaddr* address);
@@ -56,6 +62,7 @@ class Device {
   Spawner spawner_;
   std::optional<bool> forcedNetwork_;
   int sleepTimeout_ = kSystemSleep;
+  std::vector<std::string> opened_;
   std::atomic<bool> quitRequested_{false};
 };
 

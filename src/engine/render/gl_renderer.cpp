@@ -125,7 +125,8 @@ void GlRenderer::drawScene(World& world) {
   std::vector<MeshRenderer*> meshes = world.findAll<MeshRenderer>();
   drawMeshes(meshes, false);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // The frame stays opaque under see-through meshes (water), as under the widgets.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
   drawMeshes(meshes, true);
   glDepthMask(GL_TRUE);
@@ -146,6 +147,10 @@ void GlRenderer::drawMeshes(const std::vector<MeshRenderer*>& meshes, bool trans
     lit_->set("uEmissive", mr->emissive);
     meshes_[static_cast<std::size_t>(*shape)]->draw();
   }
+}
+
+void GlRenderer::setAssetRoot(const std::filesystem::path& root) {
+  if (ui_) ui_->setAssetRoot(root);
 }
 
 void GlRenderer::drawUi(World& world) {

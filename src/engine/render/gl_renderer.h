@@ -34,6 +34,7 @@ class GlRenderer : public Renderer {
   void drawScene(World& world) override;
   void drawUi(World& world) override;
   void endFrame() override;
+  void setAssetRoot(const std::filesystem::path& root) override;
   bool screenshot(const std::filesystem::path& file, std::string& error) override;
 
  private:

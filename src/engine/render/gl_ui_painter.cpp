@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/render/gl_shader.h"
+#include "engine/render/image_file.h"
 #include "engine/render/mat4.h"
 #include "engine/ui/text_wrap.h"
 #include "engine/ui/widget_draw.h"
@@ -32,23 +33,27 @@ void main() {
 }
 )";
 
-// Both textures are single-channel: the font's coverage, or one white texel for plain quads.
+// The font's coverage and the white texel of plain quads are single-channel; pictures are RGBA,
+// tinted by the widget's colour.
 const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform int uRgba;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+  vec4 t = texture(uTexture, vUv);
+  fragColor = uRgba == 1 ? vColor * t : vec4(vColor.rgb, vColor.a * t.r);
 }
 )";
 
-unsigned makeTexture(int w, int h, const uint8_t* pixels) {
+unsigned makeTexture(int w, int h, const uint8_t* pixels, bool rgba = false) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, w, h, 0, rgba ? GL_RGBA : GL_RED,
+               GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -63,21 +68,23 @@ GlUiPainter::~GlUiPainter() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
   if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+  for (auto& [path, p] : pictures_)
+    if (p.texture) glDeleteTextures(1, &p.texture);
 }
 
 std::unique_ptr<GlUiPainter> GlUiPainter::create(Log& log, std::string& error) {
-  std::unique_ptr<GlUiPainter> p(new GlUiPainter());
-  if (!p->init(log, error)) return nullptr;
+  std::unique_ptr<GlUiPainter> p(new GlUiPainter(log));
+  if (!p->init(error)) return nullptr;
   return p;
 }
 
-bool GlUiPainter::init(Log& log, std::string& error) {
+bool GlUiPainter::init(std::string& error) {
   shader_ = std::make_unique<GlShader>();
   if (!shader_->build(kUiVertex, kUiFragment, error)) return false;
   std::string fontError;
   haveFont_ = font_.load(FontAtlas::kDefaultFont, fontError);
   // Without the font the widgets still draw, only without their labels.
-  if (!haveFont_) log.errorf("renderer: no text on screen: {}", fontError);
+  if (!haveFont_) log_.errorf("renderer: no text on screen: {}", fontError);
   if (haveFont_) fontTexture_ = makeTexture(font_.width(), font_.height(), font_.bitmap().data());
   const uint8_t white = 255;
   whiteTexture_ = makeTexture(1, 1, &white);
@@ -104,7 +111,9 @@ void GlUiPainter::draw(World& world, int frameWidth, int frameHeight) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Colour blends by the widget's alpha; the frame's own alpha stays opaque, so a saved picture
+  // shows what the window shows rather than holes where translucent panels lie.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   shader_->use();
   shader_->set("uProjection", Mat4::pixelOrtho(frame.x, frame.y));
   shader_->set("uTexture", 0);
@@ -136,11 +145,57 @@ void GlUiPainter::drawItem(const WidgetDraw& d) {
     text(d);
     return;
   }
-  UiRect r = d.screenRect;
-  if (d.horizontalFill) r.max.x = r.min.x + r.width() * std::clamp(d.fillAmount, 0.0f, 1.0f);
-  if (r.width() <= 0 || r.height() <= 0) return;
-  quad(r, {0, 0}, {1, 1}, d.color);
+  const UiRect& r = d.screenRect;
+  float right =
+      d.horizontalFill ? r.min.x + r.width() * std::clamp(d.fillAmount, 0.0f, 1.0f) : r.max.x;
+  if (right <= r.min.x || r.height() <= 0) return;
+  if (!d.texture.empty()) {
+    const Picture& p = pictureFor(d.texture);
+    if (p.texture) {
+      picture(d, p, right);
+      return;
+    }
+  }
+  quad(r, {0, 0}, {1, 1}, d.color, right);
   flush(whiteTexture_);
+}
+
+const GlUiPainter::Picture& GlUiPainter::pictureFor(const std::string& path) {
+  auto found = pictures_.find(path);
+  if (found != pictures_.end()) return found->second;
+  Picture& p = pictures_[path];
+  ImagePixels pixels;
+  std::string error;
+  if (!readImageFile(assetRoot_ / path, pixels, error)) {
+    log_.errorf("renderer: the picture '{}' is drawn as a plain colour: {}", path, error);
+    return p;
+  }
+  p.texture = makeTexture(pixels.width, pixels.height, pixels.rgba.data(), true);
+  p.width = static_cast<float>(pixels.width);
+  p.height = static_cast<float>(pixels.height);
+  return p;
+}
+
+// Stretched whole, or in nine pieces: the corners keep their size, the edges stretch along one
+// axis and the middle along both. Borders never take more than half the rectangle.
+void GlUiPainter::picture(const WidgetDraw& d, const Picture& p, float right) {
+  const UiRect& r = d.screenRect;
+  if (d.sliceTexels <= 0 || d.slicePixels <= 0) {
+    quad(r, {0, 0}, {1, 1}, d.color, right);
+    flush(p.texture, true);
+    return;
+  }
+  float b = std::min({d.slicePixels, r.width() * 0.5f, r.height() * 0.5f});
+  float bu = std::min(d.sliceTexels / p.width, 0.5f), bv = std::min(d.sliceTexels / p.height, 0.5f);
+  const float xs[4] = {r.min.x, r.min.x + b, r.max.x - b, r.max.x};
+  const float ys[4] = {r.min.y, r.min.y + b, r.max.y - b, r.max.y};
+  const float us[4] = {0, bu, 1 - bu, 1};
+  const float vs[4] = {0, bv, 1 - bv, 1};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      quad({{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}}, {us[col], vs[row]},
+           {us[col + 1], vs[row + 1]}, d.color, right);
+  flush(p.texture, true);
 }
 
 void GlUiPainter::text(const WidgetDraw& d) {
@@ -167,6 +222,16 @@ void GlUiPainter::text(const WidgetDraw& d) {
   flush(fontTexture_);
 }
 
+void GlUiPainter::quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c, float right) {
+  if (r.max.x <= r.min.x || r.max.y <= r.min.y || right <= r.min.x) return;
+  if (right >= r.max.x) {
+    quad(r, uvMin, uvMax, c);
+    return;
+  }
+  float k = (right - r.min.x) / (r.max.x - r.min.x);
+  quad({r.min, {right, r.max.y}}, uvMin, {uvMin.x + (uvMax.x - uvMin.x) * k, uvMax.y}, c);
+}
+
 void GlUiPainter::quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c) {
   Vertex a{r.min.x, r.min.y, uvMin.x, uvMin.y, c.r, c.g, c.b, c.a};
   Vertex b{r.max.x, r.min.y, uvMax.x, uvMin.y, c.r, c.g, c.b, c.a};
@@ -175,8 +240,9 @@ void GlUiPainter::quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c) {
   batch_.insert(batch_.end(), {a, b, cc, a, cc, d});
 }
 
-void GlUiPainter::flush(unsigned texture) {
+void GlUiPainter::flush(unsigned texture, bool rgba) {
   if (batch_.empty()) return;
+  shader_->set("uRgba", rgba ? 1 : 0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),

@@ -1,8 +1,12 @@
 // The UI pass of the GL renderer. The widget toolkit lays the canvases out for the frame's size
 // (scaled to fit whole, keeping the 1920x1080 shape) and hands over neutral draw items in scene
-// order; this turns them into coloured quads and DejaVu Sans text over the level.
+// order; this turns them into coloured or pictured quads and DejaVu Sans text over the level.
+// Pictures are read from the asset folder on first use and kept; one that cannot be read is
+// reported once and its widget drawn in its plain colour.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,19 +28,33 @@ class GlUiPainter {
   ~GlUiPainter();
 
   void draw(World& world, int frameWidth, int frameHeight);
+  void setAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
 
  private:
   struct Vertex {
     float x, y, u, v, r, g, b, a;
   };
 
-  GlUiPainter() = default;
-  bool init(Log& log, std::string& error);
+  struct Picture {
+    unsigned texture = 0;  // 0: could not be read
+    float width = 0, height = 0;
+  };
+
+  explicit GlUiPainter(Log& log) : log_(log) {}
+  bool init(std::string& error);
   void drawItem(const WidgetDraw& d);
+  void picture(const WidgetDraw& d, const Picture& p, float fillRight);
+  const Picture& pictureFor(const std::string& path);
+  // A quad cut off at x = right (the end of a horizontal fill), its texture coordinates with it.
+  void quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c, float right);
   void quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c);
   void text(const WidgetDraw& d);
-  void flush(unsigned texture);
+  void flush(unsigned texture, bool rgba = false);
   void setClip(const WidgetDraw& d);
+
+  Log& log_;
+  std::filesystem::path assetRoot_ = RIGWAY_ASSET_DIR;
+  std::map<std::string, Picture> pictures_;
 
   FontAtlas font_;
   bool haveFont_ = false;

@@ -12,6 +12,8 @@ class World;
 class Renderer {
  public:
   virtual ~Renderer() = default;
+  // Where the pictures that widgets name (Image.texture) are found.
+  virtual void setAssetRoot(const std::filesystem::path&) {}
   virtual void beginFrame() = 0;
   // The 3D level as the main camera sees it.
   virtual void drawScene(World& world) = 0;

@@ -23,6 +23,9 @@ struct WidgetDraw {
   float fillAmount = 1;
   bool horizontalFill = false;  // show only the left fillAmount of the rectangle
   std::string texture;
+  // A nine-slice picture: the corner size in the picture's pixels and on screen (0: stretched).
+  float sliceTexels = 0;
+  float slicePixels = 0;
   std::string text;
   float fontSize = 0;  // pixels
   std::string alignment = "Left";

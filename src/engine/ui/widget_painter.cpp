@@ -80,6 +80,10 @@ void paintEntry(const WidgetEntry& e, Vec2 screen,
     WidgetDraw d = baseDraw(e, screen, WidgetKind::Image);
     d.color = img->color;
     d.texture = img->texture;
+    if (img->sliceBorder > 0) {
+      d.sliceTexels = img->sliceBorder;
+      d.slicePixels = img->sliceBorder * img->sliceScale * e.canvas->scaleFor(screen);
+    }
     d.fillAmount = img->fillAmount();
     d.horizontalFill = img->horizontalFill();
     withButtonState(d, button);

@@ -27,6 +27,23 @@ engine::GameObject* checkedChild(engine::World& world, engine::GameObject& paren
   return &parent.child(index);
 }
 
+std::vector<engine::GameObject*> publishedList(engine::World& world, const std::string& typeName,
+                                               const std::string& fieldName) {
+  std::vector<engine::GameObject*> out;
+  const engine::TypeInfo* type = world.types().find(typeName);
+  engine::Component* live = type ? type->instance() : nullptr;
+  const engine::FieldInfo* field = type ? type->field(fieldName) : nullptr;
+  if (!live || !field || field->type.kind != engine::FieldKind::List) {
+    world.log().errorf("no live {} with a list {} to use", typeName, fieldName);
+    return out;
+  }
+  engine::FieldValue value = field->get(live);
+  if (!value.is<engine::FieldList>()) return out;
+  for (const engine::FieldValue& e : value.as<engine::FieldList>())
+    out.push_back(e.is<engine::GameObject*>() ? e.as<engine::GameObject*>() : nullptr);
+  return out;
+}
+
 void setShown(const engine::Live<engine::GameObject>& object, bool shown) {
   setShown(object.get(), shown);
 }

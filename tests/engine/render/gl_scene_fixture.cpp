@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include "display_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/render/image_file.h"
 #include "engine/render/light.h"
 
 namespace render_test {
@@ -83,14 +81,14 @@ Picture GlSceneTest::drawAndLoad() {
   auto file = dir / "shot.png";
   EXPECT_TRUE(renderer->screenshot(file, error)) << error;
   Picture pic;
-  int n = 0;
-  uint8_t* data = stbi_load(file.string().c_str(), &pic.width, &pic.height, &n, 4);
-  if (!data) {
-    ADD_FAILURE() << "cannot read back " << file;
+  engine::ImagePixels pixels;
+  if (!engine::readImageFile(file, pixels, error)) {
+    ADD_FAILURE() << "cannot read back " << file << ": " << error;
     return pic;
   }
-  pic.rgba.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 4);
-  stbi_image_free(data);
+  pic.width = pixels.width;
+  pic.height = pixels.height;
+  pic.rgba = std::move(pixels.rgba);
   return pic;
 }
 

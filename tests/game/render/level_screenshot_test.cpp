@@ -1,9 +1,6 @@
 // The first simulation level played in a real window under Xvfb with Mesa's software renderer,
 // checked through the picture the game's own `screenshot` command writes: something was drawn,
 // the HUD clock sits in its place at the top, and the truck is where the chase camera looks.
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/image_file.h"
 #include "game/render/xvfb_fixture.h"
 
 namespace {
@@ -75,11 +73,14 @@ class LevelScreenshot : public ::testing::Test {
 
   Picture load(const fs::path& file) const {
     Picture pic;
-    int n = 0;
-    unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &n, 3);
-    if (!data) return pic;
-    pic.rgb.assign(data, data + pic.width * pic.height * 3);
-    stbi_image_free(data);
+    engine::ImagePixels pixels;
+    std::string error;
+    if (!engine::readImageFile(file, pixels, error)) return pic;
+    pic.width = pixels.width;
+    pic.height = pixels.height;
+    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4)
+      pic.rgb.insert(pic.rgb.end(), pixels.rgba.begin() + static_cast<long>(i),
+                     pixels.rgba.begin() + static_cast<long>(i) + 3);
     return pic;
   }
 
