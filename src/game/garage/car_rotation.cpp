@@ -43,8 +43,7 @@ void CarRotation::Update() {
   float dx = 0;
   // A turn about the downward axis: a finger moving right turns the truck anticlockwise as seen
   // from above.
-  if (draggedOverTruck(dx))
-    gameObject().transform().rotate({0, -1, 0}, dx * rotationspeed * dt);
+  if (draggedOverTruck(dx)) gameObject().transform().rotate({0, -1, 0}, dx * rotationspeed * dt);
   if (rotationSpeed.x == 0 && rotationSpeed.y == 0 && rotationSpeed.z == 0) return;
   engine::Transform& t = gameObject().transform();
   t.setLocalEulerAngles(t.localEulerAngles() + rotationSpeed * dt);

@@ -44,9 +44,8 @@ void MainMenu::markLevels(int unlocked, const LevelMarks& marks) {
   int shownMarks = 0;
   for (std::size_t i = 0; i <= last && i < marks.last.size(); ++i)
     if (marks.last[i] && marks.last[i]->activeSelf()) ++shownMarks;
-  engine::RectTransform& content = *marks.list->content;
-  engine::Vec2 p = content.anchoredPosition();
-  content.setAnchoredPosition({p.x - kLevelSpacing * static_cast<float>(shownMarks), p.y});
+  // Through the scroll view, which keeps the place when the page first opens.
+  marks.list->scrollBy({-kLevelSpacing * static_cast<float>(shownMarks), 0});
 }
 
 void MainMenu::Mode1Simulationlevel() {
