@@ -148,14 +148,14 @@ def level_card(i, method, color, ids):
             icon("Tick", (w / 2 - 46, h / 2 - 46), 46, "check", WHITE),
             card("Ribbon", (0, -150), (260, 64), GREEN, [
                 label("Text", (0, 0), (250, 60), "COMPLETED", font=30)], lifted=False,
-                radius=0.6),
+                radius=0.6, blocks=False),
         ], id=done_id, active=False),
         obj("CurrentLevelBtn", [rect((0, 0), LEVEL_CARD)], [
             picture("Ring", (0, 0), (w + 26, h + 26), "outline", AMBER, slice=32),
             card("Ribbon", (0, -150), (230, 70), AMBER, [
                 icon("Icon", (-70, 0), 40, "play", INK),
                 label("Text", (20, 0), (150, 60), "PLAY", font=38, color=INK)], lifted=False,
-                radius=0.6),
+                radius=0.6, blocks=False),
         ], id=current_id, active=False),
         obj("LockLevelBtn", [rect((0, 0), LEVEL_CARD)], [
             card("Cover", (0, 0), LEVEL_CARD, rgb(0.05, 0.06, 0.09, 0.84), [
@@ -167,17 +167,17 @@ def level_card(i, method, color, ids):
     return button
 
 
-def level_page(name, title_text, count, method, color, ids, scroll_id, content_id, id):
+def level_page(name, title_text, count, method, color, ids, scroll_id, content_id, id, mode):
     cards = [level_card(i, method, color, (ids[0][i], ids[1][i], ids[2][i])) for i in range(count)]
     view_w, view_h = LIST_VIEW
     # Room to the right of the last level, so the list can scroll any level to the front.
     content_w = count * LEVEL_SPACING + view_w
     first_x = -content_w / 2 + 40 + LEVEL_CARD[0] / 2
-    content = obj("Content", [comp("RectTransform", {
+    content = obj("Mode%dLevels" % mode, [comp("RectTransform", {
         "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
         "sizeDelta": [content_w, view_h], "anchoredPosition": [0, 0]})], [
         obj("Row", [rect((first_x, 0), (0, 0))], cards)], id=content_id)
-    view = obj("LevelList", [rect((0, 10), LIST_VIEW),
+    view = obj("Mode%dLevelList" % mode, [rect((0, 10), LIST_VIEW),
                              comp("ScrollView", {"content": ref(content_id), "vertical": False,
                                                  "horizontal": True}, id=scroll_id)],
                [content])
@@ -201,10 +201,10 @@ def level_pages():
     pages = [
         level_page("Mode1SimulationLevelPanel", "Pick a level: 15 hauls, each harder than the last",
                    MODE1_LEVELS, "Loadlevel", BLUE, ids1, IDS["scroll1"], IDS["content1"],
-                   IDS["levels1"]),
+                   IDS["levels1"], 1),
         level_page("Mode2StuntLevelPanel", "Pick a level: 10 stunt courses", MODE2_LEVELS,
                    "Loadlevelmode2", ORANGE, ids2, IDS["scroll2"], IDS["content2"],
-                   IDS["levels2"]),
+                   IDS["levels2"], 2),
     ]
     return pages, ids1, ids2
 

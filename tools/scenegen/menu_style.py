@@ -79,11 +79,12 @@ def shadow(size, radius=1.0):
 
 
 def card(name, pos, size, color, children, *, id=None, active=None, radius=1.0, lifted=True,
-         face_id=None):
+         face_id=None, blocks=True):
     """A rounded card with a soft shadow under it. The named object places the card (show and
-    hide it); its face holds the children."""
-    face = obj("Face", [rect(stretch=True, size=(0, 0)), frame_image(color, radius=radius)],
-               children, id=face_id)
+    hide it); its face holds the children. `blocks`: the card stops touches reaching what lies
+    under it (a panel, a lock cover); a badge on a button lets them through."""
+    face = obj("Face", [rect(stretch=True, size=(0, 0)),
+                        frame_image(color, radius=radius, blocks=blocks)], children, id=face_id)
     parts = ([shadow(size, radius)] if lifted else []) + [face]
     return obj(name, [rect(pos, size)], parts, id=id, active=active)
 

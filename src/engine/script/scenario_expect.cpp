@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/script/scenario_extensions.h"
@@ -129,8 +130,12 @@ ExpectOutcome ScenarioExpect::text(const Words& e) const {
   ResolvedRef ref;
   if (!target(e, ref, out)) return out;
   std::optional<std::string> have;
+  using Clip = std::shared_ptr<AudioClip>;
   if (ref.field && !ref.object && ref.value.is<std::string>())
     have = ref.value.as<std::string>();
+  else if (ref.field && !ref.object && ref.value.is<Clip>())
+    // A sound field reads as the name of its clip ("music_road"), or "none".
+    have = ref.value.as<Clip>() ? ref.value.as<Clip>()->name() : std::string("none");
   else
     have = ScenarioWidgets::text(ref.object, ref.component);
   if (!have) return {false, out.expected, e[1] + " is not a text"};

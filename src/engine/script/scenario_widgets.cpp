@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_tree.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,33 @@ template <class W>
 W* widget(GameObject* object, Component* component) {
   if (auto* w = dynamic_cast<W*>(component)) return w;
   return object && !component ? object->getComponent<W>() : nullptr;
+}
+
+bool inside(const GameObject& o, const GameObject& ancestor) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (p == &ancestor) return true;
+  return false;
+}
+
+// A cover on the button itself (a locked level's lock) that swallows a press at the button's
+// centre: a shown picture below the button that stops touches, drawn over it there. Its name, or
+// empty when the button is free to press.
+std::string coverOn(World& world, const Button& b) {
+  std::vector<WidgetEntry> widgets = collectWidgets(world);
+  const WidgetEntry* button = nullptr;
+  for (const WidgetEntry& e : widgets) {
+    if (e.object == &b.gameObject()) {
+      button = &e;
+      continue;
+    }
+    if (!button || !inside(*e.object, b.gameObject())) continue;
+    auto* img = e.object->getComponent<Image>();
+    Vec2 c = button->rect.center();
+    if (img && img->enabled() && img->raycastTarget && e.rect.min.x <= c.x && c.x <= e.rect.max.x &&
+        e.rect.min.y <= c.y && c.y <= e.rect.max.y)
+      return e.object->name();
+  }
+  return {};
 }
 
 }  // namespace
@@ -33,7 +61,12 @@ std::string ScenarioWidgets::tap(World& world, const std::string& type, const st
     } else if (!b->interactable) {
       lockedOne = true;
     } else {
-      b->click();
+      std::string cover = coverOn(world, *b);
+      if (cover.empty())
+        b->click();
+      else
+        world.log().infof("tap: '{}' is covered by its '{}', which takes the press",
+                          b->gameObject().name(), cover);
       return {};
     }
   }

@@ -17,8 +17,10 @@ class World;
 
 class ScenarioWidgets {
  public:
-  // Clicks the first shown, interactable button bound to that operation and argument. Empty on
-  // success, else why nothing was clicked.
+  // Presses the first shown, interactable button bound to that operation and argument. A cover on
+  // the button itself that stops touches (a locked level's lock) takes the press instead, as it
+  // would a player's, and a log line says so. Empty when a button was there to press, else why
+  // there was none.
   static std::string tap(World& world, const std::string& type, const std::string& method,
                          const std::string& argument);
   static std::optional<std::string> text(GameObject* object, Component* component);

@@ -123,7 +123,8 @@ TEST_F(GlPictureTest, TheFrameStaysOpaqueUnderASeeThroughPanel) {
 }
 
 TEST(ImageFile, ReadsAPngAndRefusesWhatIsNotOne) {
-  auto dir = std::filesystem::temp_directory_path() / ("rigway_image_" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("rigway_image_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string error;
   ASSERT_TRUE(engine::writePng(dir / "two.png", 2, 1, {255, 0, 0, 255, 0, 0, 255, 128}, error));

@@ -39,6 +39,15 @@ void fillHud(engine::Scene& scene) {
   button(canvas, hud, "Add3", "Add", "3");
   button(canvas, hud, "Locked", "Rename", "x").interactable = false;
   button(canvas, hud, "Away", "Shout").gameObject().setActive(false);
+  // A locked level: a cover over its button takes the press; a picture that lets touches
+  // through does not.
+  auto& level = button(canvas, hud, "Level5", "Add", "5");
+  engine::GameObject& caption = level.gameObject().createChild("Caption");
+  caption.addComponent<engine::RectTransform>();
+  caption.addComponent<engine::Image>().raycastTarget = false;
+  engine::GameObject& cover = level.gameObject().createChild("LockCover");
+  cover.addComponent<engine::RectTransform>();
+  cover.addComponent<engine::Image>().raycastTarget = true;
   auto& slider = widget(canvas, "Volume").addComponent<engine::Slider>();
   slider.target = &hud;
   slider.targetType = "Probe";
@@ -63,6 +72,12 @@ TEST_F(WidgetTest, TapClicksTheButtonBoundToTheOperationAndArgument) {
   auto r = runHud("tap Probe.Bump\ntap Probe.Add 3\ntap Probe.Bump\n");
   EXPECT_EQ(r.failed, 0) << printed();
   EXPECT_EQ(probe("Hud").count, 5);
+}
+
+TEST_F(WidgetTest, ACoverOnTheButtonTakesThePressAsAPlayersWould) {
+  auto r = runHud("tap Probe.Add 5\nexpect log \"covered by its 'LockCover'\"\n");
+  EXPECT_EQ(r.failed, 0) << printed();
+  EXPECT_EQ(probe("Hud").count, 0);
 }
 
 struct TapCase {

@@ -39,7 +39,8 @@ TEST_F(ShowHide, WorksWithoutAnOperationAndShowsWhatIsOnBothLists) {
   close.addComponent<engine::Button>();
   auto& toggles = close.addComponent<engine::ShowHideOnClick>();
   auto& both = plain("Both", false);
-  toggles.hide = {engine::Live<engine::GameObject>(&panel), engine::Live<engine::GameObject>(&both)};
+  toggles.hide = {engine::Live<engine::GameObject>(&panel),
+                  engine::Live<engine::GameObject>(&both)};
   toggles.show = {engine::Live<engine::GameObject>(&both)};
   frame();
   tap({0, 0});

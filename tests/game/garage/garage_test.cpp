@@ -142,10 +142,9 @@ TEST_F(Garage, StartgameChoosesTheTruckAndOpensTheModePageThreeSecondsLater) {
   EXPECT_FALSE(g().Loadingpanel->activeSelf());
   EXPECT_FALSE(g().startfilling);
   EXPECT_EQ(g().fillimage->fillAmount(), 0);
-  EXPECT_EQ(adRequests(),
-            (Strings{"HideAdaptiveBannerTop", "ShowBannerRectangle", "ShowBannerTop",
-                     "HideAdmobBannerRectangle", "HideAdmobBannerTop",
-                     "ShowAdmobAdaptiveBannerTop"}));
+  EXPECT_EQ(adRequests(), (Strings{"HideAdaptiveBannerTop", "ShowBannerRectangle", "ShowBannerTop",
+                                   "HideAdmobBannerRectangle", "HideAdmobBannerTop",
+                                   "ShowAdmobAdaptiveBannerTop"}));
 }
 
 TEST_F(Garage, TheCoinsVideoNeedsTheNetwork) {

@@ -33,10 +33,10 @@ struct MarkCase {
   bool mode2;
   bool stored;  // false: no key at all
   int unlocked;
-  int lockedFrom;   // first level whose lock cover stays; the list length for none
-  int current;      // the level marked current, -1 for none
-  int doneBelow;    // levels 0 .. doneBelow-1 show the completed mark
-  float shift;      // how far left the list moved
+  int lockedFrom;  // first level whose lock cover stays; the list length for none
+  int current;     // the level marked current, -1 for none
+  int doneBelow;   // levels 0 .. doneBelow-1 show the completed mark
+  float shift;     // how far left the list moved
 };
 
 class LevelMarks : public MenuTest, public ::testing::WithParamInterface<MarkCase> {};

@@ -90,12 +90,12 @@ TEST_F(MenuTest, TheChosenSchemeIsMarkedOnThePanel) {
     kits::ControlScheme scheme;
     engine::GameObject* mark;
   };
-  for (const Pick& p : {Pick{&game::MainMenu::TiltControl, kits::ControlScheme::GyroTilt,
-                             marks.tiltMark.get()},
-                        Pick{&game::MainMenu::UIBtnsControl, kits::ControlScheme::TouchButtons,
-                             marks.buttonsMark.get()},
-                        Pick{&game::MainMenu::SteeringControl,
-                             kits::ControlScheme::SteeringWheel, marks.wheelMark.get()}}) {
+  for (const Pick& p :
+       {Pick{&game::MainMenu::TiltControl, kits::ControlScheme::GyroTilt, marks.tiltMark.get()},
+        Pick{&game::MainMenu::UIBtnsControl, kits::ControlScheme::TouchButtons,
+             marks.buttonsMark.get()},
+        Pick{&game::MainMenu::SteeringControl, kits::ControlScheme::SteeringWheel,
+             marks.wheelMark.get()}}) {
     (menu().*p.op)();
     frames(1);
     EXPECT_EQ(vehicle.controlScheme, p.scheme);

@@ -81,10 +81,9 @@ TEST_F(MenuTest, PlayOpensTheGarageBehindTheLoadingPanel) {
   EXPECT_EQ(menu().fillimage->fillAmount(), 0);
   for (auto& car : garage().Cars)
     EXPECT_NEAR(car->transform().eulerAngles().y, 176, 1e-3);
-  EXPECT_EQ(adRequests(),
-            (Strings{"ShowBannerRectangle", "ShowBannerTop", "HideAdaptiveBannerTop",
-                     "ShowAdmobAdaptiveBannerTop", "HideAdmobBannerRectangle",
-                     "HideAdmobBannerTop"}));
+  EXPECT_EQ(adRequests(), (Strings{"ShowBannerRectangle", "ShowBannerTop", "HideAdaptiveBannerTop",
+                                   "ShowAdmobAdaptiveBannerTop", "HideAdmobBannerRectangle",
+                                   "HideAdmobBannerTop"}));
 }
 
 TEST_F(MenuTest, TheTruckImageReachesTheEndOfTheBarInOneStep) {
@@ -139,9 +138,9 @@ TEST_P(BackButton, GoesBackOnePageFromTheFirstOpenEntry) {
   for (const auto& e : c.hiddenAfter)
     EXPECT_FALSE(named(e)->activeSelf()) << e;
   bool mainPage = !c.open.empty() && c.open.front() == "0";
-  EXPECT_EQ(adRequests(), mainPage ? (Strings{"HideAdaptiveBannerTop", "ShowBannerRectangle",
-                                              "ShowBannerTop"})
-                                   : Strings{});
+  EXPECT_EQ(adRequests(),
+            mainPage ? (Strings{"HideAdaptiveBannerTop", "ShowBannerRectangle", "ShowBannerTop"})
+                     : Strings{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,10 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using render_test::Box;
-using render_test::Picture;
-using render_test::Rgb;
 using render_test::count;
 using render_test::distinctColours;
+using render_test::Picture;
+using render_test::Rgb;
 
 constexpr Box kPlayButton{470, 580, 810, 655};
 constexpr Box kCoin{960, 18, 1000, 56};

@@ -18,9 +18,9 @@ void WindowedRun::SetUp() {
   std::string why;
   display_ = XvfbDisplay::ensure(why);
   if (display_.empty()) GTEST_SKIP() << "no X display for a windowed run: " << why;
-  dir_ = fs::temp_directory_path() /
-         ("rigway-shot-" + std::to_string(::getpid()) + "-" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  dir_ =
+      fs::temp_directory_path() / ("rigway-shot-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(dir_);
 }
 
