@@ -85,19 +85,21 @@ def showroom_truck(index):
 
 def showroom():
     wall = rgb(0.13, 0.15, 0.2)
-    # Light strips: a long one along the back wall above the trucks, and columns at the sides,
-    # so the middle of the wall behind the menu's titles stays calm.
+    # Light strips: a long one high along the back wall, columns on the back wall left of where
+    # the camera looks and on the side wall, so the wall behind the truck and the titles stays calm.
     glow, light = rgb(1, 0.85, 0.5), rgb(0.9, 0.7, 0.35)
     strips = [mesh("StripTop", (0, 10.5, 15.4), (44, 0.3, 0.2), glow, emissive=light)]
     strips += [mesh("Strip%d" % i, (x, 6, 15.4), (0.4, 10, 0.2), glow, emissive=light)
-               for i, x in enumerate((-21, -17, 13, 16.4))]
+               for i, x in enumerate((-9, -4, 1))]
+    strips += [mesh("SideStrip%d" % i, (16.4, 6, z), (0.2, 10, 0.4), glow, emissive=light)
+               for i, z in enumerate((-2, 4))]
     return obj("Showroom", None, [
         mesh("Floor", (0, -0.5, 0), (80, 1, 80), rgb(0.16, 0.17, 0.2)),
         mesh("BackWall", (0, 7, 16), (60, 16, 1), wall),
         mesh("SideWall", (17, 7, 0), (1, 16, 60), wall),
         mesh("LeftWall", (-24, 7, 0), (1, 16, 60), wall),
-        mesh("TurntableRim", (0, 0.1, 0), (10.3, 0.2, 10.3), rgb(0.55, 0.38, 0.14),
-             shape="cylinder", emissive=rgb(0.22, 0.13, 0.03)),
+        mesh("TurntableRim", (0, 0.1, 0), (10.3, 0.2, 10.3), rgb(0.45, 0.34, 0.18),
+             shape="cylinder", emissive=rgb(0.1, 0.06, 0.02)),
         mesh("Turntable", (0, 0.15, 0), (10, 0.3, 10), rgb(0.27, 0.29, 0.34), shape="cylinder"),
         mesh("Plate", (0, 0.31, 0), (7, 0.02, 7), rgb(0.34, 0.36, 0.42), shape="cylinder"),
     ] + strips + [showroom_truck(i) for i in range(len(TRUCKS))])

@@ -63,8 +63,9 @@ def menu_scene():
         garage_page(),
         mode_page(),
     ] + pages + [
-        progress_page(),
         top_bar(),
+        # Over the top bar: the progress page is closed by its own button, not the back button.
+        progress_page(),
     ] + panels() + [
         loading_panel(),
     ])
