@@ -8,13 +8,10 @@ bar's back button walks back one page, or asks to quit on the main page.
 
 from .blocks import comp, obj, ref, sound
 from .garage import camera, garage_controller, garage_page, lights, showroom
-from .menu_pages import level_pages, main_page, mode_page, progress_page, top_bar
+from .menu_pages import TUNES, level_pages, main_page, mode_page, progress_page, top_bar
 from .menu_panels import loading_panel, panels
 from .menu_style import IDS
 from .splash import no_internet_root
-
-TUNES = ["music_road", "music_night", "music_dust", "music_dawn"]
-
 
 def music():
     """The object named "Music" plays the background tunes; the one named "Sound" the menu's

@@ -2,13 +2,15 @@
 progress page. The showroom (garage.py) shows through wherever a page leaves the screen clear.
 """
 
-from .blocks import comp, obj, rect, ref, rgb
+from .blocks import clip, comp, obj, rect, ref, rgb
 from .levels import MODE1_LEVELS, MODE2_LEVELS
 from .menu_style import (AMBER, BAR, BLUE, CLEAR, GREEN, IDS, INK, MUTED, ORANGE, PANEL, RED,
                          ROW, SLATE, WHITE, card, dim, icon, label, picture, pill_button,
                          round_button)
 
 MENU = IDS["menu"]
+# The menu's tunes, in the music button's order; the player starts on the first.
+TUNES = ["music_road", "music_night", "music_dust", "music_dawn"]
 # Level buttons sit this far apart in their list: the menu scrolls the list by this much per
 # completed level, so the highest unlocked level comes into view.
 LEVEL_SPACING = 390
@@ -78,17 +80,12 @@ def side_buttons():
 def music_buttons(pos):
     """The music button steps through the tunes; at the music-off slot a second button takes
     its place, showing the music is off, and switches it back on."""
-    on = round_button("MusicBtn", (0, 0), 112, "note", None, caption="Music")
-    # The button's press goes to the MusicBtn component on the same object.
-    face = on["children"][1]
-    face["id"] = IDS["musicbtn"]
-    face["components"][2] = comp("Button", {"target": ref(IDS["musicbtn"]),
-                                            "targetType": "MusicBtn", "method": "OnClick"})
-    face["components"].append(comp("MusicBtn", {
-        "musicController": ref(IDS["music"]),
-        "backgroundMusicTracks": ["audio/music_road.wav", "audio/music_night.wav",
-                                  "audio/music_dust.wav", "audio/music_dawn.wav"],
-        "MusicStopBtn": ref(IDS["musicstop"])}))
+    # The button's press goes to the MusicBtn component on the button itself.
+    on = round_button("MusicBtn", (0, 0), 112, "note", (IDS["musicbtn"], "MusicBtn", "OnClick"),
+                      caption="Music", face_id=IDS["musicbtn"], extra=[comp("MusicBtn", {
+                          "musicController": ref(IDS["music"]),
+                          "backgroundMusicTracks": [clip(t) for t in TUNES],
+                          "MusicStopBtn": ref(IDS["musicstop"])})])
     off = round_button("MusicStopBtn", (0, 0), 112, "note_off",
                        (IDS["musicbtn"], "MusicBtn", "MusicOff"), color=RED,
                        caption="Music off", id=IDS["musicstop"], active=False)
@@ -106,16 +103,13 @@ def main_page():
 
 
 def mode_card(name, pos, color, title, count, blurb, method, title_id):
-    button = pill_button(name, pos, (620, 560), "", menu_call(method), color=color,
-                         show=(title_id,), hide=(IDS["t_mode"],))
-    face = button["children"][1]
-    face["children"] = [
-        picture("Truck", (0, 120), (300, 200), "truck"),
-        label("Title", (0, -30), (560, 90), title, font=70, color=WHITE),
-        label("Count", (0, -100), (560, 50), count, font=36, color=INK),
-        label("Blurb", (0, -185), (540, 110), blurb, font=30, color=WHITE),
-    ]
-    return button
+    return pill_button(name, pos, (620, 560), "", menu_call(method), color=color,
+                       show=(title_id,), hide=(IDS["t_mode"],), content=[
+                           picture("Truck", (0, 120), (300, 200), "truck"),
+                           label("Title", (0, -30), (560, 90), title, font=70, color=WHITE),
+                           label("Count", (0, -100), (560, 50), count, font=36, color=INK),
+                           label("Blurb", (0, -185), (540, 110), blurb, font=30, color=WHITE),
+                       ])
 
 
 def mode_page():
@@ -137,10 +131,7 @@ def level_card(i, method, color, ids):
     and ribbon, and the lock cover that sits over everything and takes the press."""
     w, h = LEVEL_CARD
     lock_id, current_id, done_id = ids
-    button = pill_button("Level%02d" % (i + 1), (i * LEVEL_SPACING, 0), LEVEL_CARD, "",
-                         menu_call(method, i), color=color)
-    face = button["children"][1]
-    face["children"] = [
+    content = [
         label("Caption", (0, 150), (w, 50), "LEVEL", font=34, color=WHITE),
         label("Number", (0, 30), (w, 170), str(i + 1), font=150, color=WHITE),
         obj("LastLevelBtn", [rect((0, 0), LEVEL_CARD)], [
@@ -164,7 +155,8 @@ def level_card(i, method, color, ids):
                 lifted=False),
         ], id=lock_id),
     ]
-    return button
+    return pill_button("Level%02d" % (i + 1), (i * LEVEL_SPACING, 0), LEVEL_CARD, "",
+                       menu_call(method, i), color=color, content=content)
 
 
 def level_page(name, title_text, count, method, color, ids, scroll_id, content_id, id, mode):

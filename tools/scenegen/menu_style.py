@@ -110,9 +110,10 @@ def binding(target, target_type, method, argument=""):
 
 def pill_button(name, pos, size, text, call, *, color=GREEN, text_color=WHITE, font=48,
                 icon_name=None, icon_color=None, show=(), hide=(), id=None, active=None,
-                lifted=True, radius=1.0):
-    """A rounded button with a label and an optional icon before it. `call` is (target id,
-    component type, operation[, argument]), or None for a button that only shows and hides."""
+                lifted=True, radius=1.0, content=None):
+    """A rounded button with a label and an optional icon before it, or with `content` of its
+    own. `call` is (target id, component type, operation[, argument]), or None for a button that
+    only shows and hides."""
     target, kind, method, arg = (tuple(call) + ("",))[:4] if call else (None, "", "", "")
     comps = [rect(stretch=True, size=(0, 0)), frame_image(color, radius=radius),
              binding(target, kind, method, arg)]
@@ -120,7 +121,9 @@ def pill_button(name, pos, size, text, call, *, color=GREEN, text_color=WHITE, f
         comps.append(toggles(show, hide))
     inner = []
     w, h = size
-    if icon_name:
+    if content is not None:
+        inner = content
+    elif icon_name:
         isz = min(h * 0.5, 72)
         inner.append(icon("Icon", (-w / 2 + h * 0.55, 0), isz, icon_name,
                           icon_color or text_color))
@@ -134,15 +137,18 @@ def pill_button(name, pos, size, text, call, *, color=GREEN, text_color=WHITE, f
 
 
 def round_button(name, pos, diameter, icon_name, call, *, color=SLATE, icon_color=WHITE,
-                 caption=None, show=(), hide=(), id=None, active=None):
-    """A round icon button, with a caption under it when given."""
+                 caption=None, show=(), hide=(), id=None, active=None, face_id=None, extra=()):
+    """A round icon button, with a caption under it when given. `extra` components go on the
+    button's own object (its face, `face_id`), for a button that carries its own behaviour."""
     target, kind, method, arg = (tuple(call) + ("",))[:4] if call else (None, "", "", "")
     comps = [rect(stretch=True, size=(0, 0)),
              comp("Image", {"color": color, "texture": ui("disc"), "raycastTarget": True}),
              binding(target, kind, method, arg)]
     if show or hide:
         comps.append(toggles(show, hide))
-    face = obj("Face", comps, [icon("Icon", (0, 0), diameter * 0.52, icon_name, icon_color)])
+    comps += list(extra)
+    face = obj("Face", comps, [icon("Icon", (0, 0), diameter * 0.52, icon_name, icon_color)],
+               id=face_id)
     parts = [icon("Shadow", (0, -6), diameter + 18, "disc", rgb(0, 0, 0, 0.35)), face]
     if caption:
         parts.append(label("Caption", (0, -diameter / 2 - 26), (diameter + 120, 40), caption,
