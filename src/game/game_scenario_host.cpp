@@ -23,12 +23,9 @@ kits::TruckController* playerTruck(engine::World& world) {
 bool GameScenarioHost::launch(int buildIndex, std::string& error) {
   driving_ = false;
   autopilot_ = false;
-  // Scripted play opens no browser and ends no run: the device only records the address or the
-  // quit, for `expect opened` and `expect quit`.
-  if (auto* device = runtime_.world().service<engine::Device>()) {
-    device->setSpawner([](const std::vector<std::string>&) { return true; });
-    device->forgetSession();
-  }
+  // A scripted run's device opens no browser and ends no run; it records the addresses and the
+  // quit for `expect opened` and `expect quit`, which count from each launch.
+  if (auto* device = runtime_.world().service<engine::Device>()) device->forgetSession();
   if (!runtime_.launch(buildIndex)) {
     error = "scene " + std::to_string(buildIndex) + " could not be loaded (see the log)";
     return false;

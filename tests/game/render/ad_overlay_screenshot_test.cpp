@@ -1,38 +1,21 @@
 // The sandbox ads as a player sees them, in a real window under Xvfb: a test banner drawn at its
 // position code in its size above the level's HUD, and an interstitial covering the whole
 // window with its close button, both read from the pictures of the game's `screenshot` command.
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "game/render/xvfb_fixture.h"
+#include "game/render/windowed_run_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using render_test::count;
+using render_test::Picture;
+using render_test::Rgb;
 
-struct Rgb {
-  float r, g, b;
-};
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  Rgb at(int x, int y) const {
-    const unsigned char* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-  }
-};
-
-struct Box {
-  int x0, y0, x1, y1;  // pixels, inclusive-exclusive
+struct Box : render_test::Box {
   int area() const { return (x1 - x0) * (y1 - y0); }
 };
 
@@ -43,15 +26,6 @@ constexpr Box kBesideTheBanner{40, 658, 400, 716};
 // The interstitial's close button, 16 units in from the top right corner, 130 x 48 units.
 constexpr Box kCloseButton{1092, 26, 1252, 80};
 constexpr Box kWholeWindow{0, 0, 1280, 720};
-
-template <class Pred>
-int count(const Picture& pic, Box b, Pred pred) {
-  int n = 0;
-  for (int y = b.y0; y < b.y1; ++y)
-    for (int x = b.x0; x < b.x1; ++x)
-      n += pred(pic.at(x, y)) ? 1 : 0;
-  return n;
-}
 
 // The banner's pale cream face.
 bool bannerFace(Rgb c) {
@@ -68,48 +42,7 @@ bool white(Rgb c) {
   return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
 }
 
-class AdOverlayScreenshot : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string why;
-    display_ = render_test::XvfbDisplay::ensure(why);
-    if (display_.empty()) GTEST_SKIP() << "no X display for a windowed run: " << why;
-    dir_ = fs::temp_directory_path() / ("rigway-adshot-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-
-  int play(const std::string& script) {
-    fs::path scn = dir_ / "ads.scn";
-    std::ofstream(scn) << script;
-    std::string cmd = "DISPLAY=" + display_ + " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy '" +
-                      std::string(RIGWAY_BINARY) + "' --scenario '" + scn.string() + "' > '" +
-                      (dir_ / "out.txt").string() + "' 2>&1";
-    int rc = std::system(cmd.c_str());
-    std::ifstream in(dir_ / "out.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    output_ = s.str();
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
-
-  Picture load(const fs::path& file) const {
-    Picture pic;
-    int n = 0;
-    unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &n, 3);
-    if (!data) return pic;
-    pic.rgb.assign(data, data + pic.width * pic.height * 3);
-    stbi_image_free(data);
-    return pic;
-  }
-
-  std::string display_;
-  fs::path dir_;
-  std::string output_;
-};
+using AdOverlayScreenshot = render_test::WindowedRun;
 
 TEST_F(AdOverlayScreenshot, ATestBannerAtItsPlaceAndAnInterstitialOverTheWholeWindow) {
   fs::path banner = dir_ / "banner.png";
@@ -135,7 +68,7 @@ TEST_F(AdOverlayScreenshot, ATestBannerAtItsPlaceAndAnInterstitialOverTheWholeWi
       "frames 2\n"
       "screenshot " +
       interstitial.string() + "\n");
-  if (output_.find("cannot open a window") != std::string::npos)
+  if (noWindow())
     GTEST_SKIP() << "the game could not open a window on " << display_ << ": " << output_;
   ASSERT_EQ(rc, 0) << output_;
 
