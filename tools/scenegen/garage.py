@@ -35,7 +35,7 @@ def truck_card(index, id):
         bars.append(card("Track%d" % n, (95, y), (300, 18), rgb(0, 0, 0, 0.45), [
             card("Fill", (-150 + 150 * value, 0), (300 * value, 18), AMBER, [], lifted=False,
                  radius=0.3)], lifted=False, radius=0.3))
-    return card("Avg%d" % (index + 1), (-590, 270), (540, 290), ROW, [
+    return card("Avg%d" % (index + 1), (-620, 105), (540, 290), ROW, [
         label("Name", (-40, 95), (420, 70), name, font=56, color=AMBER, align="Left"),
         label("Number", (200, 100), (100, 50), "%d/%d" % (index + 1, len(TRUCKS)), font=30,
               color=MUTED),
@@ -47,9 +47,10 @@ def garage_page():
     return page("Garagepanel", [
         truck_card(0, "garage-avg1"),
         truck_card(1, "garage-avg2"),
-        round_button("PreviousCar", (-820, 40), 140, "chevron_left", garage_call("PreviousCar")),
-        round_button("NextCar", (820, 40), 140, "chevron_right", garage_call("NextCar")),
-        obj("Lock", [comp("RectTransform", {"anchoredPosition": [0, 320],
+        round_button("PreviousCar", (-820, -120), 140, "chevron_left",
+                     garage_call("PreviousCar")),
+        round_button("NextCar", (820, -120), 140, "chevron_right", garage_call("NextCar")),
+        obj("Lock", [comp("RectTransform", {"anchoredPosition": [0, 250],
                                             "sizeDelta": [300, 200]})], [
             icon("Badge", (0, 20), 150, "disc", rgb(0.05, 0.06, 0.09, 0.8)),
             icon("Icon", (0, 24), 90, "lock", AMBER),

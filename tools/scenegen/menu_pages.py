@@ -5,7 +5,7 @@ progress page. The showroom (garage.py) shows through wherever a page leaves the
 from .blocks import clip, comp, obj, rect, ref, rgb
 from .levels import MODE1_LEVELS, MODE2_LEVELS
 from .menu_style import (AMBER, BAR, BLUE, CLEAR, GREEN, IDS, INK, MUTED, ORANGE, PANEL, RED,
-                         ROW, SLATE, WHITE, card, dim, icon, label, picture, pill_button,
+                         ROW, SLATE, TOP, WHITE, card, dim, icon, label, picture, pill_button,
                          round_button)
 
 MENU = IDS["menu"]
@@ -30,7 +30,8 @@ def page(name, children, *, id, active=False, color=CLEAR):
 
 def top_bar():
     titles = [
-        label("MainMenuText", (0, 0), (900, 90), "MAIN MENU", font=52, id=IDS["t_main"]),
+        label("MainMenuText", (0, 0), (900, 90), "RIGWAY", font=64, color=AMBER,
+              id=IDS["t_main"]),
         label("GarageText", (0, 0), (900, 90), "GARAGE", font=52, id=IDS["t_garage"],
               active=False),
         label("ModeText", (0, 0), (900, 90), "SELECT MODE", font=52, id=IDS["t_mode"],
@@ -47,7 +48,7 @@ def top_bar():
         round_button("Addcoins", (145, 0), 60, "plus", menu_call("Addcoins"), color=GREEN,
                      show=(IDS["addcoins"],), hide=(IDS["topbar"],)),
     ], lifted=False, radius=0.8)
-    return obj("Topbarpanel", [rect((0, 485), (1920, 110)),
+    return obj("Topbarpanel", [rect((0, TOP - 50), (1920, 100)),
                                comp("Image", {"color": BAR, "raycastTarget": True})], [
         round_button("Backbtn", (-880, 0), 84, "back", menu_call("Backbtn"), color=SLATE),
         obj("Titles", [rect((0, 0), (900, 100))], titles),
@@ -65,14 +66,14 @@ def side_buttons():
     ]
     out = []
     for i, (name, pic, caption, call) in enumerate(left):
-        pos = (-840, 300 - i * 165)
+        pos = (-850, 195 - i * 142)
         if name == "Music":
             out.append(music_buttons(pos))
             continue
-        out.append(round_button(name, pos, 112, pic, call, caption=caption))
-    out.append(round_button("DailyReward", (840, 300), 112, "gift", menu_call("DailyReward"),
+        out.append(round_button(name, pos, 96, pic, call, caption=caption))
+    out.append(round_button("DailyReward", (850, 195), 96, "gift", menu_call("DailyReward"),
                             color=rgb(0.98, 0.86, 0.55), caption="Daily reward"))
-    out.append(round_button("Leave", (840, -360), 112, "power", menu_call("Leave"), color=RED,
+    out.append(round_button("Leave", (850, -373), 96, "power", menu_call("Leave"), color=RED,
                             caption="Quit"))
     return out
 
@@ -81,23 +82,22 @@ def music_buttons(pos):
     """The music button steps through the tunes; at the music-off slot a second button takes
     its place, showing the music is off, and switches it back on."""
     # The button's press goes to the MusicBtn component on the button itself.
-    on = round_button("MusicBtn", (0, 0), 112, "note", (IDS["musicbtn"], "MusicBtn", "OnClick"),
+    on = round_button("MusicBtn", (0, 0), 96, "note", (IDS["musicbtn"], "MusicBtn", "OnClick"),
                       caption="Music", face_id=IDS["musicbtn"], extra=[comp("MusicBtn", {
                           "musicController": ref(IDS["music"]),
                           "backgroundMusicTracks": [clip(t) for t in TUNES],
                           "MusicStopBtn": ref(IDS["musicstop"])})])
-    off = round_button("MusicStopBtn", (0, 0), 112, "note_off",
+    off = round_button("MusicStopBtn", (0, 0), 96, "note_off",
                        (IDS["musicbtn"], "MusicBtn", "MusicOff"), color=RED,
                        caption="Music off", id=IDS["musicstop"], active=False)
-    return obj("MusicButtons", [rect(pos, (112, 112))], [on, off])
+    return obj("MusicButtons", [rect(pos, (96, 96))], [on, off])
 
 
 def main_page():
     return page("MainMenuPanel", [
-        label("Title", (0, 330), (1200, 170), "RIGWAY", font=150, color=AMBER),
         label("Tagline", (0, 225), (1200, 60), "Haul it home before the clock runs out",
               font=40, color=MUTED),
-        pill_button("Play", (0, -385), (560, 150), "PLAY", menu_call("Play"), font=76,
+        pill_button("Play", (0, -395), (560, 140), "PLAY", menu_call("Play"), font=76,
                     icon_name="play", show=(IDS["t_garage"],), hide=(IDS["t_main"],)),
     ] + side_buttons(), id=IDS["main"], active=True)
 
@@ -115,13 +115,13 @@ def mode_card(name, pos, color, title, count, blurb, method, title_id):
 def mode_page():
     return page("Modepanel", [
         dim("Shade", [], active=True, color=rgb(0.02, 0.03, 0.06, 0.45)),
-        mode_card("Mode1Simulationlevel", (-350, 20), BLUE, "SIMULATION", "15 LEVELS",
+        mode_card("Mode1Simulationlevel", (-350, -25), BLUE, "SIMULATION", "15 LEVELS",
                    "Haul your load over rivers and hills against the clock.",
                    "Mode1Simulationlevel", IDS["t_levels"]),
-        mode_card("Mode2Stuntlevel", (350, 20), ORANGE, "STUNT", "10 LEVELS",
+        mode_card("Mode2Stuntlevel", (350, -25), ORANGE, "STUNT", "10 LEVELS",
                    "Ramps, jumps and barriers: keep all wheels on the track.",
                    "Mode2Stuntlevel", IDS["t_levels2"]),
-        pill_button("CottonMode2level", (0, -380), (460, 100), "MY PROGRESS",
+        pill_button("CottonMode2level", (0, -420), (460, 100), "MY PROGRESS",
                     menu_call("CottonMode2level"), color=SLATE, font=40, icon_name="trophy"),
     ], id=IDS["modes"])
 
@@ -169,15 +169,15 @@ def level_page(name, title_text, count, method, color, ids, scroll_id, content_i
         "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
         "sizeDelta": [content_w, view_h], "anchoredPosition": [0, 0]})], [
         obj("Row", [rect((first_x, 0), (0, 0))], cards)], id=content_id)
-    view = obj("Mode%dLevelList" % mode, [rect((0, 10), LIST_VIEW),
+    view = obj("Mode%dLevelList" % mode, [rect((0, -45), LIST_VIEW),
                              comp("ScrollView", {"content": ref(content_id), "vertical": False,
                                                  "horizontal": True}, id=scroll_id)],
                [content])
     return page(name, [
         dim("Shade", [], active=True, color=rgb(0.02, 0.03, 0.06, 0.5)),
-        label("Hint", (0, 330), (1400, 60), title_text, font=42, color=MUTED),
+        label("Hint", (0, 222), (1400, 60), title_text, font=42, color=MUTED),
         view,
-        label("DragHint", (0, -330), (1400, 50), "Drag the list to see every level", font=30,
+        label("DragHint", (0, -365), (1400, 50), "Drag the list to see every level", font=30,
               color=MUTED),
     ], id=id)
 

@@ -22,6 +22,11 @@ WHITE = rgb(1, 1, 1)
 MUTED = rgb(0.72, 0.77, 0.86)
 CLEAR = rgb(0, 0, 0, 0)
 
+# The adaptive banner that the ads show over the top of every menu page is about 165 canvas units
+# tall; the pages keep their controls below it, from TOP down.
+BANNER_ROOM = 165
+TOP = 540 - BANNER_ROOM
+
 # Everything the menu's components are bound to, by id.
 IDS = {
     "menu": "menu", "garage": "garage", "music": "menu-music", "sound": "menu-sound",

@@ -17,8 +17,8 @@ using render_test::distinctColours;
 using render_test::Picture;
 using render_test::Rgb;
 
-constexpr Box kPlayButton{470, 580, 810, 655};
-constexpr Box kCoin{960, 18, 1000, 56};
+constexpr Box kPlayButton{470, 590, 810, 655};
+constexpr Box kCoin{960, 124, 1000, 162};
 constexpr Box kShowroom{420, 230, 900, 520};
 
 bool green(Rgb c) {
