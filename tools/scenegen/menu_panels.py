@@ -131,9 +131,14 @@ def not_enough_coins_panel():
         text_line("Body", 80, "This truck costs 4,000 coins. Finish levels or watch a video "
                   "to earn more."),
         watch_button(-50),
-        pill_button("CloseEnoughCoinspanel", (0, -190), (300, 90), "OK",
+        pill_button("CloseEnoughCoinspanel", (170, -190), (300, 90), "GARAGE",
                     (GARAGE, "GarageController", "CloseEnoughCoinspanel"), color=SLATE,
                     font=40, lifted=False),
+        # Back to the main page from the garage: the garage page and its title go with it.
+        pill_button("Mainmenu", (-170, -190), (300, 90), "MAIN MENU", menu_call("Mainmenu"),
+                    color=SLATE, font=40, lifted=False,
+                    show=(IDS["t_main"], IDS["topbar"]),
+                    hide=(IDS["garagepage"], IDS["t_garage"])),
     ], id=IDS["notenough"], icon_name="coin", icon_color=WHITE, accent=RED)
 
 
@@ -149,9 +154,14 @@ def loading_panel():
                 slice_scale=0.55, fill=0.0, id=IDS["bar"]),
         picture("TruckImage", (start, 130), (170, 114), "truck", id=IDS["truck"]),
     ])
+    # The truck rides the bar while the panel is up.
     return obj("Loadingpanel", [rect(stretch=True, size=(0, 0)),
                                 comp("Image", {"color": WHITE, "texture": "ui/backdrop.png",
-                                               "raycastTarget": True})], [
+                                               "raycastTarget": True}),
+                                comp("EnableCalls", {"target": ref(IDS["menu"]),
+                                                     "targetType": "MainMenu",
+                                                     "onEnable": "StartMovingTruck",
+                                                     "onDisable": "StopMovingTruck"})], [
         label("Title", (0, 300), (1400, 170), "RIGWAY", font=150, color=AMBER),
         label("Caption", (0, 190), (1400, 60), "Loading...", font=44, color=WHITE),
         card("Tip", (0, 0), (1000, 130), rgb(0, 0, 0, 0.4), [

@@ -86,15 +86,23 @@ TEST_F(MenuTest, PlayOpensTheGarageBehindTheLoadingPanel) {
                                    "HideAdmobBannerTop"}));
 }
 
-TEST_F(MenuTest, TheTruckImageReachesTheEndOfTheBarInOneStep) {
+TEST_F(MenuTest, TheTruckImageRidesTheBarWhileTheLoadingPanelIsUp) {
   launchMenu();
-  menu().StartMovingTruck();
+  float step = menu().truckSpeed * 4;
+  menu().Play();
   frames(1);
+  EXPECT_NEAR(menu().truckImage->anchoredPosition().x, -916 + step, 1e-3);
+  frames(200);
   EXPECT_EQ(menu().truckImage->anchoredPosition(), (engine::Vec2{-93, 130}));
-  menu().StopMovingTruck();
+  runFor(3);  // the garage opens, the panel goes and the truck stops
   menu().truckImage->setAnchoredPosition({-916, 130});
   frames(1);
   EXPECT_EQ(menu().truckImage->anchoredPosition(), (engine::Vec2{-916, 130}));
+  // At the default speed the image arrives in one step.
+  menu().truckSpeed = 1000;
+  menu().StartMovingTruck();
+  frames(1);
+  EXPECT_EQ(menu().truckImage->anchoredPosition(), (engine::Vec2{-93, 130}));
 }
 
 // Which page is open before the back button, and what it should show and hide.
