@@ -35,9 +35,9 @@ def main_menu(ids1, ids2):
         "LevelSelectionPanel": ref(IDS["levelselection"]), "Loadingpanel": ref(IDS["loading"]),
         "NotEnoughCoins": ref(IDS["notenough"]), "Rewardpanel": ref(IDS["reward"]),
         "cointext": ref(IDS["cointext"]), "cointext1": ref(IDS["cointext1"]),
-        # 8 units a frame: the truck crosses the bar in about as many frames as the bar takes
-        # to fill.
-        "fillimage": ref(IDS["bar"]), "truckImage": ref(IDS["truck"]), "truckSpeed": 2.0,
+        # truckSpeed keeps its default of 1000: the truck image jumps to the end of the bar in
+        # the first frame of a loading panel, as the menu always did.
+        "fillimage": ref(IDS["bar"]), "truckImage": ref(IDS["truck"]),
         "LockLevelBtn": [ref(x) for x in ids1[0]],
         "CurrentLevelBtn": [ref(x) for x in ids1[1]],
         "LastLevelBtn": [ref(x) for x in ids1[2]],

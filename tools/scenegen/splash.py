@@ -7,12 +7,17 @@ from .hud import DIM, GREEN, RED, WINDOW
 def no_internet_root():
     """Its own root with its own canvas: the notice component moves it into the persistent
     scene when it wakes, so the menu and the levels can still show it."""
+    close = button("Close", (0, -120), (360, 100), "OK", "no-internet", "NoInternetNotice",
+                   "NoIntBack")
+    # The menu closes the notice with its own NoIntBack; a second binding without a target
+    # object reaches the live menu, while a click still goes to the first one.
+    close["components"].append(comp("Button", {"targetType": "MainMenu",
+                                               "method": "NoIntBack"}))
     notice = panel("NoInternetonnection", [
         image("Window", (0, 0), (900, 420), WINDOW, blocks=True),
         text("Title", (0, 120), (860, 90), "NO INTERNET", font=72, color=RED),
         text("Body", (0, 20), (860, 80), "Check your connection and try again.", font=40),
-        button("Close", (0, -120), (360, 100), "OK", "no-internet", "NoInternetNotice",
-               "NoIntBack"),
+        close,
     ], id="no-internet-panel", active=False, color=DIM)
     return obj("NoInternetNotice", [
         comp("Canvas", {"referenceWidth": 1920, "referenceHeight": 1080, "sortOrder": 100}),

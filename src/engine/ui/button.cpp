@@ -39,7 +39,8 @@ bool Button::click() {
 bool Button::callBinding() {
   const std::string& name = gameObject().name();
   BoundOp bound;
-  std::string error = resolveBinding(target.get(), targetType, method, bound);
+  std::string error =
+      target ? resolveBinding(target.get(), targetType, method, bound) : resolveInstance(bound);
   OpArg arg;
   if (error.empty() && !parseOpArg(bound.op->arg, argument, arg)) {
     error = fmt::format("argument '{}' does not fit {}.{}, which takes {}", argument, targetType,
@@ -51,6 +52,18 @@ bool Button::callBinding() {
   }
   return world().guard(bound.component, fmt::format("button '{}' -> {}", name, method),
                        [&] { bound.op->call(*bound.component, arg); });
+}
+
+// A button without a target object speaks to the live instance of its type: a notice that
+// outlives its scene can offer its close to whichever controller is loaded now.
+std::string Button::resolveInstance(BoundOp& out) {
+  const TypeInfo* type = targetType.empty() ? nullptr : world().types().find(targetType);
+  Component* instance = type ? type->instance() : nullptr;
+  if (!instance) {
+    out = {};
+    return targetType.empty() ? "no target object" : "no live " + targetType + " to call";
+  }
+  return resolveBinding(&instance->gameObject(), targetType, method, out);
 }
 
 bool Button::boundTo(const std::string& type, const std::string& op, const std::string& arg) const {

@@ -1,6 +1,7 @@
 // A pressable widget. A click calls one operation by name on a component of the target object,
 // with an optional argument written as text in the scene (parsed for the operation's kind), so
-// menus are wired in scene data rather than in code.
+// menus are wired in scene data rather than in code. Without a target object the operation goes
+// to the live `Instance` of the target type.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,8 @@
 #include "engine/data/type_builder.h"
 
 namespace engine {
+
+struct BoundOp;
 
 class Button : public Component {
   RIGWAY_COMPONENT(Button)
@@ -46,6 +49,7 @@ class Button : public Component {
 
   bool hasBinding() const;
   bool callBinding();
+  std::string resolveInstance(BoundOp& out);
 
   bool hovered_ = false;
   bool pressed_ = false;

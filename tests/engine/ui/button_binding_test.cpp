@@ -59,13 +59,26 @@ TEST_P(ButtonBadBinding, LogsAnErrorNamingTheButtonAndCallsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonBadBinding,
     ::testing::Values(
-        BadBinding{"NoTarget", "ClickSpy", "Hit", "", true, "no target object"},
+        BadBinding{"NoTarget", "", "Hit", "", true, "no target object"},
+        BadBinding{"NoLiveInstance", "ClickSpy", "Hit", "", true, "no live ClickSpy"},
         BadBinding{"WrongType", "UIController", "Hit", "", false, "has no UIController"},
         BadBinding{"NoSuchOp", "ClickSpy", "Vanish", "", false, "no operation 'Vanish'"},
         BadBinding{"NotAnInt", "ClickSpy", "HitInt", "three", false, "'three' does not fit"},
         BadBinding{"ArgForNone", "ClickSpy", "Hit", "1", false, "takes no argument"},
         BadBinding{"IntTrailing", "ClickSpy", "HitInt", "3x", false, "'3x' does not fit"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ButtonBinding, WithoutATargetObjectItCallsTheLiveInstanceOfItsType) {
+  auto& b = button("NoticeClose", {0, 0}, "Hit");
+  b.target.reset();
+  ui_test::ClickSpy::Instance = spy;
+  EXPECT_TRUE(b.click());
+  EXPECT_EQ(spy->hits, 1);
+  world.destroy(spy->gameObject());
+  world.step(1.0 / 60);  // the instance's scene object goes at the end of the frame
+  EXPECT_FALSE(b.click());
+  EXPECT_TRUE(log.contains("no live ClickSpy"));
+}
 
 TEST_F(ButtonBinding, AThrowingOperationIsCaughtAndReported) {
   auto& b = button("Boom", {0, 0}, "Explode");

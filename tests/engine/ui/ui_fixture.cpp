@@ -4,8 +4,11 @@ namespace ui_test {
 
 RIGWAY_DEFINE_COMPONENT(ClickSpy)
 
+engine::Live<ClickSpy> ClickSpy::Instance;
+
 void ClickSpy::describe(engine::TypeBuilder<ClickSpy>& t) {
   t.field("hits", &ClickSpy::hits);
+  t.classField("Instance", &ClickSpy::Instance);
   t.op("Hit", &ClickSpy::Hit);
   t.op("HitInt", &ClickSpy::HitInt);
   t.op("HitName", &ClickSpy::HitName);

@@ -26,6 +26,7 @@ class ClickSpy : public engine::Component {
   RIGWAY_COMPONENT(ClickSpy)
  public:
   static void describe(engine::TypeBuilder<ClickSpy>& t);
+  static engine::Live<ClickSpy> Instance;  // published only by the tests that want one
 
   void Hit() { ++hits; }
   void HitInt(int n) { ints.push_back(n); }

@@ -88,6 +88,7 @@ TEST_F(MenuTest, PlayOpensTheGarageBehindTheLoadingPanel) {
 
 TEST_F(MenuTest, TheTruckImageRidesTheBarWhileTheLoadingPanelIsUp) {
   launchMenu();
+  menu().truckSpeed = 2;  // slow enough to watch it ride: 8 units a frame
   float step = menu().truckSpeed * 4;
   menu().Play();
   frames(1);
