@@ -1,8 +1,9 @@
 # The everyday commands. Each one installs what is missing first.
 PRESET ?= default
 BUILD  := build/$(PRESET)
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench asan tsan format format-check clean
+.PHONY: deps configure build run test bench asan tsan format format-check clean install uninstall
 
 deps:
 	@scripts/install-deps
@@ -18,6 +19,15 @@ run: build
 
 test: build
 	@ctest --preset $(PRESET)
+
+# The game, its assets, desktop entry, icons, AppStream file and manual page under PREFIX. The
+# installed tree finds its assets beside its binary, so it may be moved whole afterwards.
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes what the last `make install` of this build put down.
+uninstall:
+	@scripts/uninstall $(BUILD)
 
 bench: build
 	@scripts/run-bench $(BUILD)

@@ -14,6 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/data/asset_dir.h"
 #include "engine/render/font_atlas.h"
 #include "engine/script/scenario_runner.h"
 #include "engine/store/data_dir.h"
@@ -30,6 +31,7 @@ struct Options {
   std::string scenario;
   std::string dataDir;
   std::string sceneDir;
+  std::string assetDir;
   double dt = engine::ScenarioRunner::kDefaultDt;
   int frames = 0;
   bool offline = false;
@@ -63,6 +65,7 @@ game::RuntimeOptions runtimeOptions(const Options& options) {
   game::RuntimeOptions r;
   r.dataDir = options.dataDir;
   if (!options.sceneDir.empty()) r.sceneDir = options.sceneDir;
+  r.assetDir = options.assetDir;
   r.offline = options.offline;
   r.scripted = !options.scenario.empty();
   return r;
@@ -181,6 +184,13 @@ int runWindowed(const Options& options) {
 }
 
 int run(Options options) {
+  std::string error;
+  std::filesystem::path assets = engine::findAssetDir(options.assetDir, error);
+  if (assets.empty()) {
+    std::cerr << "rigway: " << error << "\n";
+    return 1;
+  }
+  options.assetDir = assets.string();
   std::optional<TempDataDir> temp;
   // A scenario run or a scene check must not touch the player's saved game.
   if ((!options.scenario.empty() || options.checkScenes || options.parTimes) &&
@@ -208,10 +218,21 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "where the saved game and the log live");
   app.add_option("--scene-dir", options.sceneDir,
                  "read the scene catalogue and the scenes from here instead of the game's own");
+  app.add_option("--scenario", options.scenario, "play a scenario file and report its checks")
+      ->option_text("FILE");
+  app.add_option("--data-dir", options.dataDir,
+                 "where the saved game, the settings and the log live")
+      ->option_text("DIR");
+  app.add_option("--asset-dir", options.assetDir,
+                 "where the game's scenes and sounds are (else $RIGWAY_ASSET_DIR, else beside the "
+                 "program)")
+      ->option_text("DIR");
   app.add_option("--dt", options.dt, "fixed frame time in seconds for headless runs")
-      ->check(CLI::Range(1e-4, 1.0 / 3.0));
+      ->check(CLI::Range(1e-4, 1.0 / 3.0))
+      ->option_text("SECONDS");
   app.add_option("--frames", options.frames, "run this many frames and exit")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::NonNegativeNumber)
+      ->option_text("N");
   app.add_flag("--offline", options.offline, "behave as if the network were unreachable");
   app.add_flag("--check-scenes", options.checkScenes, "validate every scene and exit");
   app.add_flag("--par-times", options.parTimes,

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/data/asset_dir.h"
 
 namespace engine {
 
 class AudioClips {
  public:
-  explicit AudioClips(std::filesystem::path assetRoot = RIGWAY_ASSET_DIR);
+  explicit AudioClips(std::filesystem::path assetRoot = defaultAssetDir());
 
   // `path` is relative to the asset root, with '/' separators. Absolute paths and ".." parts are
   // refused. Null with `error` set when the clip cannot be had.
