@@ -3,14 +3,13 @@
 #include <vector>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 namespace engine {
 
 Log::Log() {
   logger_ = std::make_shared<spdlog::logger>("rigway");
-  logger_->set_pattern("%H:%M:%S.%e %^%l%$ %v");
   logger_->set_level(spdlog::level::info);
   logger_->flush_on(spdlog::level::info);
   setStderr(true);
@@ -24,14 +23,23 @@ void Log::setStderr(bool on) {
   std::erase_if(sinks, [](const spdlog::sink_ptr& s) {
     return dynamic_cast<spdlog::sinks::stderr_sink_mt*>(s.get()) != nullptr;
   });
-  if (on) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+  if (on) {
+    auto sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+    // A logger's pattern reaches only the sinks it already has; each new one gets it here.
+    sink->set_pattern(kLinePattern);
+    sinks.push_back(sink);
+  }
 }
 
-bool Log::openFile(const std::filesystem::path& file) {
+void Log::addSink(std::shared_ptr<spdlog::sinks::sink> sink) {
+  sink->set_pattern(kLinePattern);
+  std::lock_guard lock(mutex_);
+  logger_->sinks().push_back(std::move(sink));
+}
+
+bool Log::openFile(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keep) {
   try {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
-    std::lock_guard lock(mutex_);
-    logger_->sinks().push_back(sink);
+    addSink(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, keep));
     return true;
   } catch (const std::exception& e) {
     error(fmt::format("cannot open the log file {}: {}", file.string(), e.what()));

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/log/log.h"
+#include "engine/platform/alsa_quiet.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ SdlAudioOutput::SdlAudioOutput(Mixer mixer, Log& log) : mixer_(std::move(mixer))
 }
 
 void SdlAudioOutput::open(Log& log) {
+  silenceAlsaErrors();
   sdlAudioUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (sdlAudioUp_) {
     SDL_AudioSpec want{}, have{};
@@ -41,7 +43,10 @@ void SdlAudioOutput::open(Log& log) {
       return;
     }
   }
-  log.info("no audio device: running silent");
+  log.infof("no audio device: running silent ({})", SDL_GetError());
+  // Without a device the audio subsystem would only keep a thread watching for one.
+  if (sdlAudioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdlAudioUp_ = false;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {

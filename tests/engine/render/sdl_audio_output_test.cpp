@@ -3,19 +3,25 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
 #include "engine/platform/sdl_audio_output.h"
+#include "engine/store/temp_dir.h"
 
 namespace {
 
 class AudioDriverTest : public ::testing::Test {
  protected:
   void SetUp() override { log.setStderr(false); }
-  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+  void TearDown() override {
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CONFIG_PATH");
+  }
   engine::Log log;
 };
 
@@ -29,6 +35,24 @@ TEST_F(AudioDriverTest, WithoutADeviceRunsSilentAndSaysSoOnce) {
   EXPECT_EQ(log.countContaining("no audio device: running silent"), 1u);
   EXPECT_EQ(log.lineCount(), 1u) << "nothing else is said";
   EXPECT_EQ(calls.load(), 0);
+}
+
+TEST_F(AudioDriverTest, ASoundCardThatIsNotThereLeavesTheTerminalClean) {
+  // An ALSA configuration without any device stands for a machine without a sound card,
+  // whatever this machine has.
+  engine::test_support::TempDir dir;
+  std::ofstream(dir / "asound.conf") << "# no devices\n";
+  setenv("ALSA_CONFIG_PATH", (dir / "asound.conf").c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  {
+    engine::SdlAudioOutput out([](float*, int, int, int) {}, log);
+    EXPECT_FALSE(out.playing());
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  if (!log.contains("ALSA")) GTEST_SKIP() << "this SDL has no ALSA driver";
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(log.countContaining("no audio device: running silent"), 1u);
 }
 
 TEST_F(AudioDriverTest, DeviceThreadPullsFramesFromTheMixer) {
