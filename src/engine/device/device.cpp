@@ -10,11 +10,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include <fmt/format.h>
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_system.h"
 
 extern char** environ;
 
@@ -79,9 +80,10 @@ bool isLinkLocal(const sockaddr* address) {
 
 }  // namespace
 
-Device::Device(Log& log) : Device(log, &Device::spawnProgram) {}
+Device::Device(Log& log) : Device(log, &Device::spawnProgram, &Device::pollProgram) {}
 
-Device::Device(Log& log, Spawner spawner) : log_(log), spawner_(std::move(spawner)) {}
+Device::Device(Log& log, Spawner spawner, Waiter waiter)
+    : log_(log), spawner_(std::move(spawner)), waiter_(std::move(waiter)) {}
 
 bool Device::networkReachable() const {
   if (forcedNetwork_) return *forcedNetwork_;
@@ -129,12 +131,52 @@ bool Device::openUrl(const std::string& url) {
     return false;
   }
   opened_.push_back(checked.url);
-  if (!spawner_ || !spawner_({"xdg-open", checked.url})) {
-    log_.errorf("device: could not start xdg-open for {}", printable(checked.url));
+  long child = spawner_ ? spawner_({"xdg-open", checked.url}) : -ENOENT;
+  if (child == -ENOENT) {
+    log_.errorf("device: cannot open {}: xdg-open is not installed (the xdg-utils package has it)",
+                printable(checked.url));
+    noticesDue_.push_back(kNoBrowserNotice);
     return false;
   }
+  if (child <= 0) {
+    log_.errorf("device: could not start xdg-open for {}: {}", printable(checked.url),
+                std::strerror(static_cast<int>(-child)));
+    noticesDue_.push_back(kOpenFailedNotice);
+    return false;
+  }
+  pending_.push_back({child, checked.url});
   log_.infof("device: opened {}", printable(checked.url));
   return true;
+}
+
+void Device::onInput(World& world) {
+  if (waiter_) {
+    std::erase_if(pending_, [this](const PendingOpen& open) {
+      std::optional<int> exitCode = waiter_(open.child);
+      if (exitCode) reportOpenEnded(open, *exitCode);
+      return exitCode.has_value();
+    });
+  }
+  if (noticesDue_.empty()) return;
+  if (auto* ui = world.service<UiSystem>())
+    ui->notices().post(noticesDue_.back(), world.clock().unscaledTime);
+  noticesDue_.clear();
+}
+
+void Device::reportOpenEnded(const PendingOpen& open, int exitCode) {
+  if (exitCode == 0) return;
+  // xdg-open's own exit codes: 3 when it found no program for the address, 4 when the one it
+  // found failed.
+  if (exitCode == 3) {
+    log_.errorf(
+        "device: could not open {}: no web browser or other program for it is installed "
+        "(xdg-open exit 3)",
+        printable(open.url));
+    noticesDue_.push_back(kNoBrowserNotice);
+    return;
+  }
+  log_.errorf("device: could not open {}: xdg-open exit {}", printable(open.url), exitCode);
+  noticesDue_.push_back(kOpenFailedNotice);
 }
 
 void Device::requestQuit() {
@@ -143,33 +185,45 @@ void Device::requestQuit() {
 
 void Device::forgetSession() {
   opened_.clear();
+  pending_.clear();
+  noticesDue_.clear();
   quitRequested_ = false;
 }
 
-bool Device::spawnProgram(const std::vector<std::string>& argv) {
-  if (argv.empty()) return false;
+long Device::spawnProgram(const std::vector<std::string>& argv) {
+  if (argv.empty()) return -EINVAL;
   std::vector<char*> args;
   for (const std::string& arg : argv)
     args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
 
-  // The child must not read the game's terminal or scenario input.
+  // The child must not read the game's terminal or scenario input, nor fill the terminal with
+  // its own lines (xdg-open lists every browser it did not find); the log says what became of it.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // A session of its own: a text-mode browser cannot take over the terminal the game was started
+  // from, and the player's Ctrl-C in it does not close the browser too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = 0;
-  int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  int rc = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
+  return rc == 0 ? static_cast<long>(pid) : -static_cast<long>(rc);
+}
 
-  // A browser can outlive the game; waiting on another thread keeps the frame loop going and
-  // leaves no zombie behind.
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-  return true;
+std::optional<int> Device::pollProgram(long child) {
+  int status = 0;
+  pid_t done = waitpid(static_cast<pid_t>(child), &status, WNOHANG);
+  if (done == 0 || (done < 0 && errno == EINTR)) return std::nullopt;
+  // Gone without a word (reaped elsewhere): nothing is known against it.
+  if (done < 0) return 0;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
 }  // namespace engine

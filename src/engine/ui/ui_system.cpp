@@ -173,7 +173,9 @@ void UiSystem::clearHover() {
 
 void UiSystem::forEachWidget(World& world,
                              const std::function<void(const WidgetDraw&)>& visit) const {
-  paintWidgets(collectWidgets(world), screenOf(world), visit);
+  Vec2 screen = screenOf(world);
+  paintWidgets(collectWidgets(world), screen, visit);
+  notices_.paint(screen, world.clock().unscaledTime, visit);
 }
 
 GameObject* UiSystem::widgetAt(World& world, Vec2 screenPos) const {

@@ -11,6 +11,7 @@
 #include "engine/core/live.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+#include "engine/ui/notice_board.h"
 #include "engine/ui/widget_draw.h"
 #include "engine/ui/widget_tree.h"
 
@@ -31,13 +32,16 @@ class UiSystem : public System {
   void onInput(World& world) override;
   void onSceneChanged(World& world) override;
 
-  // Every widget on screen, in drawing order.
+  // Every widget on screen, in drawing order; the engine's notice, when one is up, last.
   void forEachWidget(World& world, const std::function<void(const WidgetDraw&)>& visit) const;
   // The widget object that would take a touch at this screen point, or null when the point is
   // free for the game (HUD-aware touch steering asks this).
   GameObject* widgetAt(World& world, Vec2 screenPos) const;
   // True while that finger is held down on a widget.
   bool touchOnWidget(int fingerId) const;
+
+  NoticeBoard& notices() { return notices_; }
+  const NoticeBoard& notices() const { return notices_; }
 
  private:
   struct Pointer {
@@ -61,6 +65,7 @@ class UiSystem : public System {
 
   std::vector<Pointer> pointers_;
   std::vector<Live<Button>> hovered_;
+  NoticeBoard notices_;
 };
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ class DeviceTest : public ::testing::Test {
   DeviceTest() { log_.setStderr(false); }
 
   Log log_;
-  Device device_{log_, [](const std::vector<std::string>&) { return true; }};
+  Device device_{log_, [](const std::vector<std::string>&) { return 4242L; }};
 };
 
 TEST_F(DeviceTest, ForcedReachabilityWinsUntilCleared) {
@@ -118,17 +120,20 @@ TEST(DeviceSpawnProgram, StartsAProgramWithEachArgumentWhole) {
   engine::test_support::TempDir dir;
   // Through a shell this would make three files, or run a second command.
   const fs::path target = dir / "one file; touch second";
-  ASSERT_TRUE(Device::spawnProgram({"touch", target.string()}));
-  for (int i = 0; i < 1000 && !fs::exists(target); ++i)
+  long child = Device::spawnProgram({"touch", target.string()});
+  ASSERT_GT(child, 0);
+  std::optional<int> exitCode;
+  for (int i = 0; i < 1000 && !(exitCode = Device::pollProgram(child)); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(exitCode, 0);
   EXPECT_TRUE(fs::exists(target));
   EXPECT_FALSE(fs::exists(dir / "one"));
   EXPECT_FALSE(fs::exists(fs::current_path() / "second"));
 }
 
 TEST(DeviceSpawnProgram, FailsForAMissingProgramOrNoArguments) {
-  EXPECT_FALSE(Device::spawnProgram({"rigway-no-such-program"}));
-  EXPECT_FALSE(Device::spawnProgram({}));
+  EXPECT_EQ(Device::spawnProgram({"rigway-no-such-program"}), -ENOENT);
+  EXPECT_LT(Device::spawnProgram({}), 0);
 }
 
 }  // namespace

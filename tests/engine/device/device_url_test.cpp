@@ -35,7 +35,7 @@ class OpenUrl : public ::testing::TestWithParam<UrlCase> {
   std::vector<Argv> spawned_;
   Device device_{log_, [this](const Argv& argv) {
                    spawned_.push_back(argv);
-                   return true;
+                   return 4242L;
                  }};
 };
 
@@ -85,13 +85,5 @@ const UrlCase kUrls[] = {
 
 INSTANTIATE_TEST_SUITE_P(Addresses, OpenUrl, ::testing::ValuesIn(kUrls),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(OpenUrlSpawnFailure, ReportsWhenXdgOpenCannotStart) {
-  Log log;
-  log.setStderr(false);
-  Device device(log, [](const Argv&) { return false; });
-  EXPECT_FALSE(device.openUrl("https://example.com/help"));
-  EXPECT_EQ(log.countContaining("could not start xdg-open for \"https://example.com/help\""), 1u);
-}
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The log's lines as a maintainer reads them: one form on stderr and in the file, and a file that
 // is rotated instead of growing for ever.
 #include <fstream>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
