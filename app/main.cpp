@@ -150,7 +150,8 @@ int runHeadless(const Options& options) {
 int runWindowed(const Options& options) {
   auto runtime = std::make_unique<game::GameRuntime>(runtimeOptions(options));
   std::string error;
-  auto session = WindowedSession::open(runtime->log(), error);
+  auto settingsFile = engine::resolveDataDir(options.dataDir) / engine::DesktopSettings::kFileName;
+  auto session = WindowedSession::open(runtime->log(), settingsFile, error);
   if (!session) {
     std::cerr << "rigway: cannot open a window: " << error << "\n"
               << "(use --headless to run without one)\n";

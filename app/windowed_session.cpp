@@ -3,19 +3,72 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 
-std::unique_ptr<WindowedSession> WindowedSession::open(engine::Log& log, std::string& error) {
-  std::unique_ptr<WindowedSession> session(new WindowedSession());
-  session->window_ = engine::Window::open(engine::WindowOptions{}, error);
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point t) {
+  return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+
+// How long the window's place must stay put before the settings file is written.
+constexpr double kPlacementSettleSeconds = 1.0;
+// A minimised window shows nothing; a few frames a second keep the game's clocks honest.
+constexpr double kMinimisedFrameSeconds = 0.1;
+
+// Mesa's software renderer starts a drawing thread per core, and as many again for compute, and
+// wakes every one of them each frame. A few are all a 1280 x 720 frame needs. Hardware drivers
+// ignore the variable; a value the player set wins.
+int chooseSoftwareRenderThreads(int chosen) {
+  if (const char* set = std::getenv("LP_NUM_THREADS")) return std::atoi(set);
+  int n =
+      chosen > 0 ? chosen : engine::softwareRenderThreadsFor(std::thread::hardware_concurrency());
+  setenv("LP_NUM_THREADS", std::to_string(n).c_str(), 1);
+  return n;
+}
+
+engine::WindowOptions windowOptions(const engine::DesktopSettings& s) {
+  engine::WindowOptions o;
+  o.width = s.window.width;
+  o.height = s.window.height;
+  o.x = s.window.x;
+  o.y = s.window.y;
+  o.fullscreen = s.window.fullscreen;
+  o.maximized = s.window.maximized;
+  o.vsync = s.vsync;
+  return o;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowedSession> WindowedSession::open(engine::Log& log,
+                                                       const std::filesystem::path& settingsFile,
+                                                       std::string& error) {
+  std::unique_ptr<WindowedSession> session(new WindowedSession(log));
+  session->settingsFile_ = settingsFile;
+  session->settings_ = engine::DesktopSettings::load(settingsFile, log);
+  int threads = chooseSoftwareRenderThreads(session->settings_.softwareRenderThreads);
+  session->window_ = engine::Window::open(windowOptions(session->settings_), error);
   if (!session->window_) return nullptr;
   session->ownedRenderer_ = engine::GlRenderer::create(log, error);
   if (!session->ownedRenderer_) return nullptr;
   session->renderer_ = session->ownedRenderer_.get();
+  session->refreshRate_ = session->window_->refreshRate();
+  int rate = session->settings_.targetFrameRate(session->refreshRate_);
+  session->pacer_.setRate(rate);
+  log.infof("window: {} x {}{}, vsync {}, at most {} frames a second, software renderer threads {}",
+            session->window_->size().x, session->window_->size().y,
+            session->window_->fullscreen() ? " fullscreen" : "",
+            session->window_->vsync() ? "on" : "off", rate, threads);
   return session;
 }
 
@@ -55,45 +108,95 @@ void WindowedSession::prepareFrame(game::GameRuntime& runtime) {
 }
 
 int WindowedSession::play(game::GameRuntime& runtime, const std::filesystem::path& shotDir) {
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
+  auto last = Clock::now();
   while (true) {
     input_->pump();
     if (input_->quitRequested() || runtime.device().quitRequested()) break;
+    if (input_->windowNeedsRedraw()) renderer_->invalidate();
     prepareFrame(runtime);
-    auto now = clock::now();
+    auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     runtime.world().step(dt);
-    if (runtime.input().keyDown(engine::Key::F12)) {
-      std::time_t t = std::time(nullptr);
-      char stamp[32];
-      std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
-      std::error_code ec;
-      std::filesystem::create_directories(shotDir, ec);
-      auto file = shotDir / (std::string("rigway-") + stamp + ".png");
-      std::string error;
-      if (renderer_->screenshot(file, error))
-        runtime.log().info("screenshot written to " + file.string());
-      else
-        runtime.log().error("screenshot failed: " + error);
-    }
-    window_->swap();
+    if (runtime.input().keyDown(engine::Key::F12)) takeScreenshot(runtime, shotDir);
+    // A frame that showed nothing new was not drawn; the window keeps the picture it has.
+    auto swapStart = Clock::now();
+    if (renderer_->presented()) window_->swap();
+    auto swapEnd = Clock::now();
+    notePlacement(seconds(swapEnd));
+    pace(std::chrono::duration<double>(swapEnd - swapStart).count());
   }
+  if (placementChangedAt_ >= 0) saveSettings();
   return 0;
+}
+
+void WindowedSession::takeScreenshot(game::GameRuntime& runtime,
+                                     const std::filesystem::path& shotDir) {
+  std::time_t t = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+  std::error_code ec;
+  std::filesystem::create_directories(shotDir, ec);
+  auto file = shotDir / (std::string("rigway-") + stamp + ".png");
+  std::string error;
+  if (renderer_->screenshot(file, error))
+    runtime.log().info("screenshot written to " + file.string());
+  else
+    runtime.log().error("screenshot failed: " + error);
+}
+
+void WindowedSession::pace(double swapSeconds) {
+  double sleep = window_->minimized() ? kMinimisedFrameSeconds
+                                      : pacer_.afterFrame(seconds(Clock::now()), swapSeconds);
+  if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+}
+
+void WindowedSession::notePlacement(double now) {
+  engine::WindowPlacement p = settings_.window;
+  p.fullscreen = window_->fullscreen();
+  p.maximized = window_->maximized();
+  // Fullscreen and maximised keep the size and place to go back to, not the screen's.
+  if (!p.fullscreen && !p.maximized && !window_->minimized()) {
+    engine::Vec2 size = window_->size();
+    engine::Vec2 pos = window_->position();
+    p.width = static_cast<int>(size.x);
+    p.height = static_cast<int>(size.y);
+    p.x = static_cast<int>(pos.x);
+    p.y = static_cast<int>(pos.y);
+  }
+  if (p != settings_.window) {
+    settings_.window = p;
+    placementChangedAt_ = now;
+    // A move to another display may change the rate it refreshes at.
+    if (int rate = window_->refreshRate(); rate != refreshRate_) {
+      refreshRate_ = rate;
+      pacer_.setRate(settings_.targetFrameRate(rate));
+    }
+  }
+  if (placementChangedAt_ >= 0 && now - placementChangedAt_ >= kPlacementSettleSeconds)
+    saveSettings();
+}
+
+void WindowedSession::saveSettings() {
+  std::error_code ec;
+  std::filesystem::create_directories(settingsFile_.parent_path(), ec);
+  settings_.save(settingsFile_, log_);
+  placementChangedAt_ = -1;
 }
 
 void WindowedSession::keepAlive() {
   // A scripted run feeds its own input; the window's events only matter for closing it.
   SDL_Event e;
-  while (SDL_PollEvent(&e))
+  while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
+    if (e.type == SDL_WINDOWEVENT) renderer_->invalidate();
+  }
   engine::Vec2 drawable = window_->drawableSize();
   renderer_->setDrawableSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
 }
 
 void WindowedSession::present() {
-  window_->swap();
+  if (renderer_->presented()) window_->swap();
 }
 
 bool WindowedSession::screenshot(const std::string& file, std::string& error) {

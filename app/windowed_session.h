@@ -1,5 +1,7 @@
 // A run in a window: the SDL window with its OpenGL renderer, SDL input and the audio device,
-// around the same World that headless runs step.
+// around the same World that headless runs step. The window opens where the player left it, at
+// its size and fullscreen or not (the desktop settings in the data folder), and interactive play
+// keeps to the settings' frame rate.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +9,8 @@
 #include <string>
 
 #include "engine/input/device_tilt.h"
+#include "engine/platform/desktop_settings.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/sdl_audio_output.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_tilt.h"
@@ -16,8 +20,11 @@
 
 class WindowedSession {
  public:
-  // Opens the window and its renderer; null with `error` when no window can be made.
-  static std::unique_ptr<WindowedSession> open(engine::Log& log, std::string& error);
+  // Reads the desktop settings from `settingsFile`, opens the window and its renderer; null with
+  // `error` when no window can be made.
+  static std::unique_ptr<WindowedSession> open(engine::Log& log,
+                                               const std::filesystem::path& settingsFile,
+                                               std::string& error);
 
   // Hands the renderer to the runtime (before its init); the session keeps using it.
   std::unique_ptr<engine::Renderer> takeRenderer();
@@ -36,9 +43,22 @@ class WindowedSession {
   bool closed() const { return closed_; }
 
  private:
-  WindowedSession() = default;
+  explicit WindowedSession(engine::Log& log) : log_(log) {}
   void prepareFrame(game::GameRuntime& runtime);
+  void takeScreenshot(game::GameRuntime& runtime, const std::filesystem::path& shotDir);
+  // After each frame: sleeps what is left of the frame's share of the second.
+  void pace(double swapSeconds);
+  // Notes where the window is and how big; the settings file follows once it has been still
+  // for a moment, so a drag across the screen is one write, not hundreds.
+  void notePlacement(double now);
+  void saveSettings();
 
+  engine::Log& log_;
+  std::filesystem::path settingsFile_;
+  engine::DesktopSettings settings_;
+  engine::FramePacer pacer_;
+  int refreshRate_ = 0;
+  double placementChangedAt_ = -1;  // below 0: nothing left to save
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::GlRenderer> ownedRenderer_;
   engine::GlRenderer* renderer_ = nullptr;

@@ -85,6 +85,7 @@ std::optional<Key> SdlInput::keyFromScancode(int scancode) {
 
 void SdlInput::pump() {
   input_.beginFrame();
+  redraw_ = false;
   SDL_Event e;
   while (SDL_PollEvent(&e))
     handle(e);
@@ -213,11 +214,22 @@ void SdlInput::handleWindow(const SDL_Event& e) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
       input_.setFocused(false);
-      return;
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
       input_.setFocused(true);
-      return;
+      break;
+    default:
+      break;
+  }
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      redraw_ = true;
+      break;
     default:
       break;
   }

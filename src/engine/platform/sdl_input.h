@@ -37,6 +37,9 @@ class SdlInput {
   void handle(const SDL_Event& event);
   // The window was closed or the desktop asked us to quit.
   bool quitRequested() const { return quit_; }
+  // Since the last pump, the desktop showed the window afresh (exposed, resized, restored): the
+  // picture in it must be drawn again even where nothing in the game changed.
+  bool windowNeedsRedraw() const { return redraw_; }
 
   static std::optional<Key> keyFromScancode(int scancode);
 
@@ -54,6 +57,7 @@ class SdlInput {
   Input& input_;
   Window* window_;
   bool quit_ = false;
+  bool redraw_ = false;
   bool mouseDown_ = false;
   std::map<int64_t, int> fingers_;        // SDL finger id -> our touch id
   std::map<int32_t, void*> controllers_;  // joystick instance id -> SDL_GameController

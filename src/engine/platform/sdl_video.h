@@ -8,6 +8,9 @@ namespace engine {
 
 class SdlVideo {
  public:
+  // The window's class on X11 and app id on Wayland: the name of the game's desktop entry.
+  static constexpr const char* kWindowClass = "org.rigway.Rigway";
+
   static bool acquire(std::string& error);
   static void release();
 };

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/sdl_video.h"
 
 namespace engine {
@@ -20,8 +22,25 @@ Uint32 windowFlags(const WindowOptions& o) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (o.maximized) flags |= SDL_WINDOW_MAXIMIZED;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   return flags;
+}
+
+// A remembered place is only used while a display still shows the window's title bar there: a
+// screen unplugged since would leave the window somewhere nobody can see or reach it.
+bool onSomeDisplay(int x, int y, int width) {
+  SDL_Point grip{x + std::min(width, 200) / 2, y + 10};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&grip, &bounds)) return true;
+  }
+  return false;
+}
+
+SDL_Point placeFor(const WindowOptions& o) {
+  if (o.x && o.y && onSomeDisplay(*o.x, *o.y, o.width)) return {*o.x, *o.y};
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
 }
 
 }  // namespace
@@ -30,9 +49,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   if (!SdlVideo::acquire(error)) return nullptr;
   std::unique_ptr<Window> w(new Window());
   askForCoreContext();
-  w->window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, windowFlags(options));
+  SDL_Point place = placeFor(options);
+  w->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, options.width,
+                                options.height, windowFlags(options));
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -44,9 +63,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   // Adaptive sync where the driver has it, plain vsync otherwise; without either we still run.
-  if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!options.vsync) SDL_GL_SetSwapInterval(0);
-  w->fullscreen_ = options.fullscreen;
+  if (options.vsync)
+    w->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  else
+    SDL_GL_SetSwapInterval(0);
   return w;
 }
 
@@ -69,13 +89,37 @@ Vec2 Window::drawableSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Vec2 Window::position() const {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 void Window::swap() {
   SDL_GL_SwapWindow(window_);
 }
 
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void Window::setFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-    fullscreen_ = on;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::maximized() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+bool Window::minimized() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 void Window::setKeepScreenOn(bool on) {

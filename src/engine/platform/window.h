@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -15,8 +16,12 @@ struct WindowOptions {
   std::string title = "Rigway";
   int width = 1280;
   int height = 720;
+  // Where the window's top-left goes; unset, or off every display: centred on the first one.
+  std::optional<int> x;
+  std::optional<int> y;
   bool resizable = true;
   bool fullscreen = false;
+  bool maximized = false;
   bool vsync = true;
   // Tests and screenshot runs draw into a window nobody sees.
   bool hidden = false;
@@ -33,11 +38,19 @@ class Window {
   Vec2 size() const;
   // The size in framebuffer pixels (larger than size() on high-density screens).
   Vec2 drawableSize() const;
+  // The top-left corner in desktop coordinates.
+  Vec2 position() const;
   void swap();
 
-  bool fullscreen() const { return fullscreen_; }
+  bool fullscreen() const;
   void setFullscreen(bool on);
-  void toggleFullscreen() { setFullscreen(!fullscreen_); }
+  void toggleFullscreen() { setFullscreen(!fullscreen()); }
+  bool maximized() const;
+  bool minimized() const;
+  // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+  int refreshRate() const;
+  // Whether the driver took a swap interval, so that a swap may wait for the display.
+  bool vsync() const { return vsync_; }
   // While the game wants the screen on (driving, not sitting in a menu), the screen saver waits.
   void setKeepScreenOn(bool on);
   bool keepScreenOn() const { return keepScreenOn_; }
@@ -49,7 +62,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool fullscreen_ = false;
+  bool vsync_ = false;
   bool keepScreenOn_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/gl_frame_target.h"
 #include "engine/render/gl_mesh.h"
 #include "engine/render/gl_shader.h"
@@ -83,27 +84,81 @@ void GlRenderer::setDrawableSize(int width, int height) {
 }
 
 void GlRenderer::beginFrame() {
-  frameDone_ = false;
+  presented_ = false;
+  scene_.meshes.clear();
+  widgets_.clear();
   if (!target_->resize(width_, height_)) {
     if (!framebufferFailed_)
       log_.errorf("renderer: the driver refused a {}x{} frame buffer", width_, height_);
     framebufferFailed_ = true;
+    frameDone_ = false;
     return;
   }
+  // A new frame buffer holds nothing yet.
+  if (framebufferFailed_ || !frameDone_) invalid_ = true;
   framebufferFailed_ = false;
-  target_->bind();
 }
 
 void GlRenderer::drawScene(World& world) {
-  if (framebufferFailed_) return;
-  Camera* cam = Camera::main(world);
-  Color sky = cam ? cam->clearColor : Color{0, 0, 0, 1};
-  glClearColor(sky.r, sky.g, sky.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!cam) return;
+  if (!framebufferFailed_) gatherScene(world);
+}
 
-  Mat4 viewProj = cam->projectionMatrix(static_cast<float>(width_) / static_cast<float>(height_)) *
-                  cam->viewMatrix();
+void GlRenderer::gatherScene(World& world) {
+  Camera* cam = Camera::main(world);
+  scene_.camera = cam != nullptr;
+  scene_.sky = cam ? cam->clearColor : Color{0, 0, 0, 1};
+  if (!cam) return;
+  scene_.viewProj =
+      cam->projectionMatrix(static_cast<float>(width_) / static_cast<float>(height_)) *
+      cam->viewMatrix();
+  Light* light = Light::main(world);
+  scene_.lightDir = light ? light->direction() : Vec3{0.3f, -1.0f, 0.5f}.normalized();
+  Color lc = light ? light->color : Color{1, 1, 1, 1};
+  float k = light ? light->intensity : 1.0f;
+  scene_.lightColor = {lc.r * k, lc.g * k, lc.b * k, 1};
+  scene_.ambient = light ? light->ambient : Color{0.35f, 0.38f, 0.42f, 1};
+  for (MeshRenderer* mr : world.findAll<MeshRenderer>()) {
+    if (!mr->enabled()) continue;
+    auto shape = mr->shapeKind();
+    if (!shape) continue;
+    const Transform& t = mr->transform();
+    scene_.meshes.push_back({static_cast<std::size_t>(*shape),
+                             Mat4::trs(t.position(), t.rotation(), t.lossyScale()), mr->color,
+                             mr->emissive, mr->color.a < 0.999f});
+  }
+}
+
+void GlRenderer::drawUi(World& world) {
+  if (!framebufferFailed_) widgets_ = ui_->collect(world, width_, height_);
+}
+
+uint64_t GlRenderer::signature() const {
+  FrameSignature sig;
+  sig.add(width_);
+  sig.add(height_);
+  sig.add(scene_.camera);
+  sig.add(scene_.sky);
+  if (scene_.camera) {
+    sig.add(scene_.viewProj);
+    sig.add(scene_.lightDir);
+    sig.add(scene_.lightColor);
+    sig.add(scene_.ambient);
+  }
+  for (const MeshDraw& m : scene_.meshes) {
+    sig.add(static_cast<int>(m.shape));
+    sig.add(m.model);
+    sig.add(m.color);
+    sig.add(m.emissive);
+  }
+  for (const WidgetDraw& d : widgets_)
+    sig.add(d);
+  return sig.value();
+}
+
+void GlRenderer::drawGatheredScene() {
+  glClearColor(scene_.sky.r, scene_.sky.g, scene_.sky.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!scene_.camera) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -112,40 +167,29 @@ void GlRenderer::drawScene(World& world) {
   glFrontFace(GL_CW);
 
   lit_->use();
-  lit_->set("uViewProj", viewProj);
-  Light* light = Light::main(world);
-  Vec3 dir = light ? light->direction() : Vec3{0.3f, -1.0f, 0.5f}.normalized();
-  Color lc = light ? light->color : Color{1, 1, 1, 1};
-  float k = light ? light->intensity : 1.0f;
-  lit_->set("uLightDir", dir);
-  lit_->set("uLightColor", Color{lc.r * k, lc.g * k, lc.b * k, 1});
-  lit_->set("uAmbient", light ? light->ambient : Color{0.35f, 0.38f, 0.42f, 1});
-
-  // One walk of the scene serves both passes.
-  std::vector<MeshRenderer*> meshes = world.findAll<MeshRenderer>();
-  drawMeshes(meshes, false);
+  lit_->set("uViewProj", scene_.viewProj);
+  lit_->set("uLightDir", scene_.lightDir);
+  lit_->set("uLightColor", scene_.lightColor);
+  lit_->set("uAmbient", scene_.ambient);
+  drawMeshes(false);
   glEnable(GL_BLEND);
   // The frame stays opaque under see-through meshes (water), as under the widgets.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
-  drawMeshes(meshes, true);
+  drawMeshes(true);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::drawMeshes(const std::vector<MeshRenderer*>& meshes, bool transparent) {
-  for (MeshRenderer* mr : meshes) {
-    if (!mr->enabled()) continue;
-    if ((mr->color.a < 0.999f) != transparent) continue;
-    auto shape = mr->shapeKind();
-    if (!shape) continue;
-    const Transform& t = mr->transform();
-    lit_->set("uModel", Mat4::trs(t.position(), t.rotation(), t.lossyScale()));
-    lit_->set("uColor", mr->color);
-    lit_->set("uEmissive", mr->emissive);
-    meshes_[static_cast<std::size_t>(*shape)]->draw();
+void GlRenderer::drawMeshes(bool transparent) {
+  for (const MeshDraw& m : scene_.meshes) {
+    if (m.transparent != transparent) continue;
+    lit_->set("uModel", m.model);
+    lit_->set("uColor", m.color);
+    lit_->set("uEmissive", m.emissive);
+    meshes_[m.shape]->draw();
   }
 }
 
@@ -153,16 +197,23 @@ void GlRenderer::setAssetRoot(const std::filesystem::path& root) {
   if (ui_) ui_->setAssetRoot(root);
 }
 
-void GlRenderer::drawUi(World& world) {
-  if (framebufferFailed_) return;
-  ui_->draw(world, width_, height_);
-}
-
 void GlRenderer::endFrame() {
   if (framebufferFailed_) return;
+  uint64_t sig = signature();
+  if (!invalid_ && sig == lastSignature_) {
+    ++framesKept_;
+    return;
+  }
+  target_->bind();
+  drawGatheredScene();
+  ui_->draw(widgets_, width_, height_);
   glBindVertexArray(0);
   if (present_) target_->present();
+  presented_ = present_;
+  lastSignature_ = sig;
+  invalid_ = false;
   frameDone_ = true;
+  ++framesDrawn_;
 }
 
 bool GlRenderer::screenshot(const std::filesystem::path& file, std::string& error) {

@@ -1,6 +1,8 @@
 // The windowed renderer, on OpenGL 3.3 core: the level as lit unit shapes seen from the main
 // camera, then the widget canvases on top. Draws into an offscreen frame that is copied to the
 // window, so the last frame can always be saved. Needs the window's GL context to be current.
+// A frame that would show exactly the picture already on screen (a still menu) is not drawn
+// again: drawScene and drawUi gather what to draw, and endFrame draws only when it changed.
 #pragma once
 
 #include <array>
@@ -8,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/render/mat4.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/widget_draw.h"
 
 namespace engine {
 
@@ -29,6 +34,15 @@ class GlRenderer : public Renderer {
   void setDrawableSize(int width, int height);
   // Copy the finished frame to the window's framebuffer in endFrame (off for tests).
   void setPresent(bool present) { present_ = present; }
+  // Whether the last endFrame put a new picture in the window's framebuffer (else the window
+  // still shows the one before, and needs no swap).
+  bool presented() const { return presented_; }
+  // The window's picture was lost (exposed, resized, shown again): the next frame is drawn and
+  // presented even if nothing in it changed.
+  void invalidate() { invalid_ = true; }
+  // Frames drawn, and frames left as they were, since the renderer was made.
+  long framesDrawn() const { return framesDrawn_; }
+  long framesKept() const { return framesKept_; }
 
   void beginFrame() override;
   void drawScene(World& world) override;
@@ -38,9 +52,30 @@ class GlRenderer : public Renderer {
   bool screenshot(const std::filesystem::path& file, std::string& error) override;
 
  private:
+  struct MeshDraw {
+    std::size_t shape;
+    Mat4 model;
+    Color color;
+    Color emissive;
+    bool transparent;
+  };
+  // What the main camera sees this frame, gathered before anything is drawn.
+  struct SceneView {
+    bool camera = false;
+    Color sky{0, 0, 0, 1};
+    Mat4 viewProj;
+    Vec3 lightDir;
+    Color lightColor;
+    Color ambient;
+    std::vector<MeshDraw> meshes;
+  };
+
   explicit GlRenderer(Log& log);
   bool init(std::string& error);
-  void drawMeshes(const std::vector<MeshRenderer*>& meshes, bool transparent);
+  void gatherScene(World& world);
+  uint64_t signature() const;
+  void drawGatheredScene();
+  void drawMeshes(bool transparent);
 
   Log& log_;
   std::unique_ptr<GlFrameTarget> target_;
@@ -51,6 +86,13 @@ class GlRenderer : public Renderer {
   bool present_ = true;
   bool framebufferFailed_ = false;
   bool frameDone_ = false;
+  bool presented_ = false;
+  bool invalid_ = true;
+  uint64_t lastSignature_ = 0;
+  long framesDrawn_ = 0;
+  long framesKept_ = 0;
+  SceneView scene_;
+  std::vector<WidgetDraw> widgets_;
 };
 
 }  // namespace engine

@@ -6,11 +6,13 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/gl_shader.h"
 #include "engine/render/image_file.h"
 #include "engine/render/mat4.h"
 #include "engine/ui/text_wrap.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widget_draw.h"
 #include "engine/ui/widget_painter.h"
 #include "engine/ui/widget_tree.h"
@@ -105,7 +107,19 @@ bool GlUiPainter::init(std::string& error) {
   return true;
 }
 
-void GlUiPainter::draw(World& world, int frameWidth, int frameHeight) {
+std::vector<WidgetDraw> GlUiPainter::collect(World& world, int frameWidth, int frameHeight) const {
+  // Laid out for the frame's own pixels, so a high-density drawable stays sharp.
+  Vec2 frame{static_cast<float>(frameWidth), static_cast<float>(frameHeight)};
+  std::vector<WidgetDraw> draws;
+  auto keep = [&draws](const WidgetDraw& d) { draws.push_back(d); };
+  if (const auto* ui = world.service<UiSystem>())
+    ui->paint(world, frame, keep);
+  else
+    paintWidgets(collectWidgets(world), frame, keep);
+  return draws;
+}
+
+void GlUiPainter::draw(const std::vector<WidgetDraw>& draws, int frameWidth, int frameHeight) {
   frameHeight_ = frameHeight;
   Vec2 frame{static_cast<float>(frameWidth), static_cast<float>(frameHeight)};
   glDisable(GL_DEPTH_TEST);
@@ -119,8 +133,8 @@ void GlUiPainter::draw(World& world, int frameWidth, int frameHeight) {
   shader_->set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  // Laid out for the frame's own pixels, so a high-density drawable stays sharp.
-  paintWidgets(collectWidgets(world), frame, [this](const WidgetDraw& d) { drawItem(d); });
+  for (const WidgetDraw& d : draws)
+    drawItem(d);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);

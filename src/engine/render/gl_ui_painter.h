@@ -13,13 +13,13 @@
 
 #include "engine/core/math.h"
 #include "engine/render/font_atlas.h"
+#include "engine/ui/widget_draw.h"
 
 namespace engine {
 
 class Log;
 class World;
 class GlShader;
-struct WidgetDraw;
 struct UiRect;
 
 class GlUiPainter {
@@ -27,7 +27,9 @@ class GlUiPainter {
   static std::unique_ptr<GlUiPainter> create(Log& log, std::string& error);
   ~GlUiPainter();
 
-  void draw(World& world, int frameWidth, int frameHeight);
+  // What the widgets (and the engine's notice) put on a frame of that many pixels, in order.
+  std::vector<WidgetDraw> collect(World& world, int frameWidth, int frameHeight) const;
+  void draw(const std::vector<WidgetDraw>& draws, int frameWidth, int frameHeight);
   void setAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
 
  private:

@@ -173,7 +173,11 @@ void UiSystem::clearHover() {
 
 void UiSystem::forEachWidget(World& world,
                              const std::function<void(const WidgetDraw&)>& visit) const {
-  Vec2 screen = screenOf(world);
+  paint(world, screenOf(world), visit);
+}
+
+void UiSystem::paint(World& world, Vec2 screen,
+                     const std::function<void(const WidgetDraw&)>& visit) const {
   paintWidgets(collectWidgets(world), screen, visit);
   notices_.paint(screen, world.clock().unscaledTime, visit);
 }

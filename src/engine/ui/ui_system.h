@@ -34,6 +34,9 @@ class UiSystem : public System {
 
   // Every widget on screen, in drawing order; the engine's notice, when one is up, last.
   void forEachWidget(World& world, const std::function<void(const WidgetDraw&)>& visit) const;
+  // The same, laid out for a frame of `screen` pixels (a renderer's, which on a high-density
+  // display has more pixels than the window has coordinates).
+  void paint(World& world, Vec2 screen, const std::function<void(const WidgetDraw&)>& visit) const;
   // The widget object that would take a touch at this screen point, or null when the point is
   // free for the game (HUD-aware touch steering asks this).
   GameObject* widgetAt(World& world, Vec2 screenPos) const;

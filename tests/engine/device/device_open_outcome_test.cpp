@@ -167,8 +167,9 @@ TEST_F(RealOpen, OnAMachineWithoutXdgOpen) {
 }
 
 TEST_F(RealOpen, WithAnXdgOpenThatFindsNoBrowser) {
-  std::ofstream(dir / "xdg-open") << "#!/bin/sh\necho \"no method available for opening '$1'\" >&2\n"
-                                     "exit 3\n";
+  std::ofstream(dir / "xdg-open")
+      << "#!/bin/sh\necho \"no method available for opening '$1'\" >&2\n"
+         "exit 3\n";
   chmod((dir / "xdg-open").c_str(), 0755);
   ASSERT_TRUE(device->openUrl("https://example.com/privacy"));
   stepUntilSettled();
