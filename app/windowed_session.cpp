@@ -20,8 +20,6 @@ double seconds(Clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
-// How long the window's place must stay put before the settings file is written.
-constexpr double kPlacementSettleSeconds = 1.0;
 // A minimised window shows nothing; a few frames a second keep the game's clocks honest.
 constexpr double kMinimisedFrameSeconds = 0.1;
 
@@ -54,7 +52,6 @@ std::unique_ptr<WindowedSession> WindowedSession::open(engine::Log& log,
                                                        const std::filesystem::path& settingsFile,
                                                        std::string& error) {
   std::unique_ptr<WindowedSession> session(new WindowedSession(log));
-  session->settingsFile_ = settingsFile;
   session->settings_ = engine::DesktopSettings::load(settingsFile, log);
   int threads = chooseSoftwareRenderThreads(session->settings_.softwareRenderThreads);
   session->window_ = engine::Window::open(windowOptions(session->settings_), error);
@@ -62,6 +59,8 @@ std::unique_ptr<WindowedSession> WindowedSession::open(engine::Log& log,
   session->ownedRenderer_ = engine::GlRenderer::create(log, error);
   if (!session->ownedRenderer_) return nullptr;
   session->renderer_ = session->ownedRenderer_.get();
+  session->keeper_ = std::make_unique<engine::WindowKeeper>(*session->window_, session->settings_,
+                                                            settingsFile, log);
   session->refreshRate_ = session->window_->refreshRate();
   int rate = session->settings_.targetFrameRate(session->refreshRate_);
   session->pacer_.setRate(rate);
@@ -126,7 +125,7 @@ int WindowedSession::play(game::GameRuntime& runtime, const std::filesystem::pat
     notePlacement(seconds(swapEnd));
     pace(std::chrono::duration<double>(swapEnd - swapStart).count());
   }
-  if (placementChangedAt_ >= 0) saveSettings();
+  keeper_->flush();
   return 0;
 }
 
@@ -152,36 +151,12 @@ void WindowedSession::pace(double swapSeconds) {
 }
 
 void WindowedSession::notePlacement(double now) {
-  engine::WindowPlacement p = settings_.window;
-  p.fullscreen = window_->fullscreen();
-  p.maximized = window_->maximized();
-  // Fullscreen and maximised keep the size and place to go back to, not the screen's.
-  if (!p.fullscreen && !p.maximized && !window_->minimized()) {
-    engine::Vec2 size = window_->size();
-    engine::Vec2 pos = window_->position();
-    p.width = static_cast<int>(size.x);
-    p.height = static_cast<int>(size.y);
-    p.x = static_cast<int>(pos.x);
-    p.y = static_cast<int>(pos.y);
+  // A move to another display may change the rate it refreshes at.
+  if (!keeper_->note(now)) return;
+  if (int rate = window_->refreshRate(); rate != refreshRate_) {
+    refreshRate_ = rate;
+    pacer_.setRate(settings_.targetFrameRate(rate));
   }
-  if (p != settings_.window) {
-    settings_.window = p;
-    placementChangedAt_ = now;
-    // A move to another display may change the rate it refreshes at.
-    if (int rate = window_->refreshRate(); rate != refreshRate_) {
-      refreshRate_ = rate;
-      pacer_.setRate(settings_.targetFrameRate(rate));
-    }
-  }
-  if (placementChangedAt_ >= 0 && now - placementChangedAt_ >= kPlacementSettleSeconds)
-    saveSettings();
-}
-
-void WindowedSession::saveSettings() {
-  std::error_code ec;
-  std::filesystem::create_directories(settingsFile_.parent_path(), ec);
-  settings_.save(settingsFile_, log_);
-  placementChangedAt_ = -1;
 }
 
 void WindowedSession::keepAlive() {

@@ -15,6 +15,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_tilt.h"
 #include "engine/platform/window.h"
+#include "engine/platform/window_keeper.h"
 #include "engine/render/gl_renderer.h"
 #include "game/game_runtime.h"
 
@@ -48,17 +49,14 @@ class WindowedSession {
   void takeScreenshot(game::GameRuntime& runtime, const std::filesystem::path& shotDir);
   // After each frame: sleeps what is left of the frame's share of the second.
   void pace(double swapSeconds);
-  // Notes where the window is and how big; the settings file follows once it has been still
-  // for a moment, so a drag across the screen is one write, not hundreds.
+  // Keeps the settings' window placement, and the frame rate of the display it is on, current.
   void notePlacement(double now);
-  void saveSettings();
 
   engine::Log& log_;
-  std::filesystem::path settingsFile_;
   engine::DesktopSettings settings_;
+  std::unique_ptr<engine::WindowKeeper> keeper_;
   engine::FramePacer pacer_;
   int refreshRate_ = 0;
-  double placementChangedAt_ = -1;  // below 0: nothing left to save
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::GlRenderer> ownedRenderer_;
   engine::GlRenderer* renderer_ = nullptr;

@@ -28,8 +28,8 @@ void takeInt(const json& obj, const char* key, int lo, int hi, Out& out, const f
   auto it = obj.find(key);
   if (it == obj.end()) return;
   if (!isIntIn(*it, lo, hi)) {
-    log.errorf("{}: {}/{} is not a whole number from {} to {}; keeping the default",
-               file.string(), where, key, lo, hi);
+    log.errorf("{}: {}/{} is not a whole number from {} to {}; keeping the default", file.string(),
+               where, key, lo, hi);
     return;
   }
   out = it->get<int>();

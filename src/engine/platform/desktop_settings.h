@@ -17,7 +17,7 @@ namespace engine {
 class Log;
 
 struct WindowPlacement {
-  static constexpr int kMinSize = 320;
+  static constexpr int kMinSize = 200;
   static constexpr int kMaxSize = 16384;
 
   // The size and place of the window when it is neither fullscreen nor maximised.

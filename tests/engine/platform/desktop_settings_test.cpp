@@ -74,8 +74,7 @@ const BadValue kBadValues[] = {
     {"VsyncAsText", R"({"vsync": "yes", "window": {"height": 800}})", "/vsync"},
     {"TooManyThreads", R"({"softwareRenderThreads": 500, "window": {"height": 800}})",
      "/softwareRenderThreads"},
-    {"FullscreenAsNumber", R"({"window": {"fullscreen": 1, "height": 800}})",
-     "/window/fullscreen"},
+    {"FullscreenAsNumber", R"({"window": {"fullscreen": 1, "height": 800}})", "/window/fullscreen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, DesktopSettingsBadValue, ::testing::ValuesIn(kBadValues),
@@ -123,8 +122,8 @@ struct RateCase {
 
 TEST(DesktopFrameRate, TheCapTheDisplayOrSixty) {
   const RateCase cases[] = {
-      {0, true, 144, 144}, {0, true, 0, 60}, {0, false, 144, 60}, {30, true, 144, 30},
-      {240, false, 60, 240},
+      {0, true, 144, 144}, {0, true, 0, 60},      {0, false, 144, 60},
+      {30, true, 144, 30}, {240, false, 60, 240},
   };
   for (const RateCase& c : cases) {
     DesktopSettings s;

@@ -147,6 +147,17 @@ TEST_F(SdlInputTest, ControllerButtonsSoundTheHornAndPause) {
   EXPECT_FALSE(input.key(Key::H));
 }
 
+TEST_F(SdlInputTest, AWindowShownAfreshIsDrawnAgainButFocusAloneIsNot) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  sdl.handle(e);
+  EXPECT_FALSE(sdl.windowNeedsRedraw());
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  sdl.handle(e);
+  EXPECT_TRUE(sdl.windowNeedsRedraw());
+}
+
 TEST_F(SdlInputTest, QuitEventAndResizeAreNoticed) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -155,6 +166,8 @@ TEST_F(SdlInputTest, QuitEventAndResizeAreNoticed) {
   e.window.data2 = 600;
   sdl.handle(e);
   EXPECT_EQ(input.screenSize(), (engine::Vec2{800, 600}));
+  // The picture at the old size is no good any more.
+  EXPECT_TRUE(sdl.windowNeedsRedraw());
   EXPECT_FALSE(sdl.quitRequested());
   e = {};
   e.type = SDL_QUIT;
