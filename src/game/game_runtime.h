@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/data/asset_dir.h"
 #include "engine/data/scene_catalogue.h"
 #include "engine/log/log.h"
 
@@ -22,7 +23,8 @@ class Audio;
 namespace game {
 
 struct RuntimeOptions {
-  std::filesystem::path assetDir = RIGWAY_ASSET_DIR;
+  // Found at run time beside the program unless given (see engine/data/asset_dir.h).
+  std::filesystem::path assetDir = engine::defaultAssetDir();
   // Defaults to assetDir/scenes.
   std::filesystem::path sceneDir;
   // Where the store and the log file live; empty: the desktop's usual place.

@@ -10,12 +10,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fmt/format.h>
 
-#include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/ui/ui_system.h"
 
 extern char** environ;
 
@@ -149,18 +148,17 @@ bool Device::openUrl(const std::string& url) {
   return true;
 }
 
-void Device::onInput(World& world) {
-  if (waiter_) {
-    std::erase_if(pending_, [this](const PendingOpen& open) {
-      std::optional<int> exitCode = waiter_(open.child);
-      if (exitCode) reportOpenEnded(open, *exitCode);
-      return exitCode.has_value();
-    });
-  }
-  if (noticesDue_.empty()) return;
-  if (auto* ui = world.service<UiSystem>())
-    ui->notices().post(noticesDue_.back(), world.clock().unscaledTime);
-  noticesDue_.clear();
+void Device::onInput(World&) {
+  if (!waiter_) return;
+  std::erase_if(pending_, [this](const PendingOpen& open) {
+    std::optional<int> exitCode = waiter_(open.child);
+    if (exitCode) reportOpenEnded(open, *exitCode);
+    return exitCode.has_value();
+  });
+}
+
+std::vector<std::string> Device::takeNotices() {
+  return std::exchange(noticesDue_, {});
 }
 
 void Device::reportOpenEnded(const PendingOpen& open, int exitCode) {

@@ -1,7 +1,7 @@
 // What the game asks of the machine it runs on: whether there is a network, how long the screen
 // may sit idle before it sleeps, opening an outside web address in the player's browser, and
-// quitting. Depends on POSIX (getifaddrs, posix_spawnp, waitpid), the Log and, for the notice a
-// page that cannot open leaves the player, the widget toolkit.
+// quitting. Depends on POSIX (getifaddrs, posix_spawnp, waitpid) and the Log. The notice a page
+// that cannot open leaves the player is shown by the widget toolkit, which takes it from here.
 #pragma once
 
 #include <atomic>
@@ -65,8 +65,10 @@ class Device : public System {
   // Addresses handed to xdg-open that it has not finished with yet.
   std::size_t opensPending() const { return pending_.size(); }
 
-  // At the input step: hears how the pending opens ended and posts their notices.
+  // At the input step: hears how the pending opens ended.
   void onInput(World& world) override;
+  // What the player is to be told since the last call, oldest first.
+  std::vector<std::string> takeNotices();
 
   void requestQuit();
   bool quitRequested() const { return quitRequested_.load(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -38,6 +39,10 @@ Vec2 UiSystem::screenOf(World& world) {
 }
 
 void UiSystem::onInput(World& world) {
+  if (auto* device = world.service<Device>()) {
+    auto due = device->takeNotices();
+    if (!due.empty()) notices_.post(due.back(), world.clock().unscaledTime);
+  }
   Input* in = world.service<Input>();
   clearHover();
   if (!in) return;

@@ -90,7 +90,8 @@ TEST_P(OpenExit, TheExitOfXdgOpenDecidesTheLineAndTheNotice) {
   EXPECT_EQ(d.opensPending(), 1u);
   EXPECT_EQ(notice(), nullptr);
   ended[77] = c.exitCode;
-  frames(1);
+  // Heard at one input step, shown by the widgets at the next one at the latest.
+  frames(2);
   EXPECT_EQ(d.opensPending(), 0u);
   if (c.logged)
     EXPECT_TRUE(log.contains(c.logged)) << c.name;
