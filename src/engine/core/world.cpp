@@ -105,6 +105,8 @@ bool World::loadSceneNow(int buildIndex) {
     return false;
   }
   installScene(std::move(scene));
+  // Where a player's log shows what the game was doing when something went wrong.
+  log_.infof("scene {} loaded: {}", buildIndex, current_->name());
   return true;
 }
 
