@@ -154,7 +154,10 @@ bool DesktopSettings::save(const fs::path& file, Log& log) const {
 }
 
 int softwareRenderThreadsFor(unsigned cores) {
-  return static_cast<int>(std::clamp(cores / 2, 1u, 4u));
+  // Measured on a level at 1280 x 720: the processor time a frame takes hardly changes with the
+  // thread count, and four keep the frame well inside 1/60 s; two is the least worth having.
+  unsigned n = std::max(cores / 2, std::min(cores, 2u));
+  return static_cast<int>(std::clamp(n, 1u, 4u));
 }
 
 }  // namespace engine

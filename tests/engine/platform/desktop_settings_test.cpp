@@ -137,7 +137,9 @@ TEST(DesktopFrameRate, TheCapTheDisplayOrSixty) {
 TEST(SoftwareRenderThreads, NeverOnePerCoreOnABigMachineAndAtLeastOne) {
   EXPECT_EQ(engine::softwareRenderThreadsFor(0), 1);
   EXPECT_EQ(engine::softwareRenderThreadsFor(1), 1);
+  EXPECT_EQ(engine::softwareRenderThreadsFor(2), 2);
   EXPECT_EQ(engine::softwareRenderThreadsFor(4), 2);
+  EXPECT_EQ(engine::softwareRenderThreadsFor(8), 4);
   EXPECT_EQ(engine::softwareRenderThreadsFor(64), 4);
 }
 
