@@ -201,7 +201,8 @@ def pause_panel():
 
 
 def key_shortcuts():
-    """Escape pauses, and resumes while the pause panel is up (a controller's Start is Escape).
+    """Escape pauses, and resumes while the pause panel is up (a controller's Start is Escape);
+    losing the window's focus pauses too.
     Each fires only while its button is the one a finger would reach, so one press never does
     both."""
     return obj("KeyShortcuts", None, [
@@ -209,6 +210,9 @@ def key_shortcuts():
                                               "button": ref(HUD["pause_button"])})]),
         obj("ResumeKey", [comp("KeyShortcut", {"key": "Escape",
                                                "button": ref(HUD["resume_button"])})]),
+        # A player who looks away (another window, the window minimised) finds the level paused
+        # as the pause button leaves it; coming back resumes nothing.
+        obj("FocusPause", [comp("FocusLossShortcut", {"button": ref(HUD["pause_button"])})]),
     ])
 
 

@@ -116,9 +116,30 @@ void Input::setScreenSize(Vec2 pixels) {
   screenSize_ = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
 }
 
+void Input::forgetPresses() {
+  held_.fill(false);
+  wentDown_.fill(false);
+  wentUp_.fill(false);
+  touches_.clear();
+  axes_.fill(0);
+}
+
+void Input::releaseAll() {
+  for (int i = 1; i < kKeyCount; ++i)
+    if (held_[i]) releaseKey(static_cast<Key>(i));
+  // A touch is cancelled, not ended: a finger that never came up must not click what it was on.
+  touches_.clear();
+  axes_.fill(0);
+}
+
+void Input::onSceneChanged(World&) {
+  forgetPresses();
+}
+
 void Input::setFocused(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  if (!focused) releaseAll();
   // A copy: a listener may add or remove listeners.
   auto listeners = focusListeners_;
   for (auto& [id, listener] : listeners)

@@ -1,5 +1,8 @@
 // The frame's input state: keys, touches (the mouse is touch 0) and controller axes. The platform
 // layer or the scenario driver feeds events in; components read the state during the frame.
+// Nothing pressed in one scene acts in the next: when a scene starts, every key, touch and
+// controller axis held until then is forgotten, and counts again only once it is let go and
+// pressed anew. The window losing the player's attention lets go of everything held.
 #pragma once
 
 #include <array>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/system.h"
 #include "engine/input/key.h"
 
 namespace engine {
@@ -26,9 +30,9 @@ struct Touch {
 // Game-controller axes: Steer is -1..1, Throttle and Brake 0..1.
 enum class Axis { Steer, Throttle, Brake };
 
-// A World service (world.service<engine::Input>()); a plain class, not a System, so whoever owns
-// the event pump decides when a frame begins.
-class Input {
+// A World service (world.service<engine::Input>()). Whoever owns the event pump decides when a
+// frame begins; the System hook only hears of new scenes.
+class Input : public System {
  public:
   // Call before the frame's events: clears went-down/went-up edges, turns last frame's Began and
   // Moved touches into Stationary, drops Ended touches and zeroes touch deltas.
@@ -53,10 +57,20 @@ class Input {
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
 
+  // Drops every key, touch and axis held now, without went-up edges: the ones still physically
+  // held say nothing more until they are let go and pressed again (events about a touch that is
+  // no longer known are ignored; a key's auto-repeat never presses it).
+  void forgetPresses();
+  // Lets go of everything held now: keys go up (with their edges), the axes return to rest, and
+  // touches are cancelled (gone without coming up, so no button takes them as a click).
+  void releaseAll();
+  // A new scene starts with nothing pressed.
+  void onSceneChanged(World& world) override;
+
   // Whether the game's window has the player's attention: it loses it to another window or to
-  // minimising, and regains it on coming back. Listeners hear each change, once, on the thread
-  // that feeds the input (the main thread), as the phone tells an app it went to the
-  // background and came back.
+  // minimising, and regains it on coming back. Losing it lets go of everything held (the keys and
+  // buttons let go meanwhile would reach another window). Listeners hear each change, once, on
+  // the main thread, as a phone tells an app it went to the background and came back.
   using FocusListener = std::function<void(bool focused)>;
   bool focused() const { return focused_; }
   void setFocused(bool focused);

@@ -145,7 +145,9 @@ void SdlInput::handleMouse(const SDL_Event& e) {
   }
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
   Vec2 pos{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-  if (e.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+  // A press while we think the button is still down means its release went astray (to another
+  // window, say): this press starts afresh rather than being dropped.
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
     mouseDown_ = true;
     input_.touchDown(0, pos);
   } else if (e.type == SDL_MOUSEBUTTONUP && mouseDown_) {
@@ -213,6 +215,10 @@ void SdlInput::handleWindow(const SDL_Event& e) {
   switch (e.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      // Whatever is held now is let go where we cannot see it.
+      mouseDown_ = false;
+      fingers_.clear();
       input_.setFocused(false);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -2,8 +2,8 @@
 // touch 0, fingers as touches 1 and up, and game controllers as the driving axes (left stick
 // steers, right trigger is throttle, left trigger is brake, A sounds the horn, Start pauses).
 // F11 toggles fullscreen and a resized window updates the screen size the widgets map touches by.
-// The window losing the focus or being minimised, and regaining it or being restored, set
-// Input's focus.
+// The window losing the focus, being minimised or hidden, and gaining the focus again or being
+// restored, set Input's focus.
 #pragma once
 
 #include <cstdint>

@@ -16,7 +16,10 @@ void KeyShortcut::describe(TypeBuilder<KeyShortcut>& t) {
 }
 
 bool KeyShortcut::buttonReachable(const std::vector<WidgetEntry>& widgets, Vec2 screen) const {
-  const Button* b = button.get();
+  return engine::buttonReachable(button.get(), widgets, screen);
+}
+
+bool buttonReachable(const Button* b, const std::vector<WidgetEntry>& widgets, Vec2 screen) {
   if (!b || !b->interactable || !b->isActiveAndEnabled()) return false;
   for (const WidgetEntry& e : widgets) {
     if (e.object != &b->gameObject()) continue;

@@ -21,6 +21,9 @@ class Input;
 class World;
 struct WidgetEntry;
 
+// Whether a finger could click B now: shown, interactable, and the topmost widget at its centre.
+bool buttonReachable(const Button* b, const std::vector<WidgetEntry>& widgets, Vec2 screen);
+
 class KeyShortcut : public Component {
   RIGWAY_COMPONENT(KeyShortcut)
  public:

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_loss_shortcut.h"
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -47,8 +48,17 @@ void UiSystem::onInput(World& world) {
   clearHover();
   if (!in) return;
   Vec2 screen = in->screenSize();
-  std::erase_if(pointers_, [in](const Pointer& p) { return !in->findTouch(p.fingerId); });
+  // A touch that vanished without coming up (cancelled, forgotten) leaves its button unpressed.
+  std::erase_if(pointers_, [in](const Pointer& p) {
+    if (in->findTouch(p.fingerId)) return false;
+    if (p.kind == HitKind::Button)
+      if (auto* b = static_cast<Button*>(p.widget.get())) b->pressed_ = false;
+    return true;
+  });
   KeyShortcut::runAll(world, *in, screen);
+  // Heard once, in the frame the window lost the player's attention.
+  if (wasFocused_ && !in->focused()) FocusLossShortcut::runAll(world, screen);
+  wasFocused_ = in->focused();
   // Collected after the shortcuts: a shortcut's click may have opened or closed a panel.
   auto widgets = collectWidgets(world);
   std::vector<int> finished;

@@ -1,8 +1,8 @@
 // The widget toolkit's frame hook. At the input step it hit-tests this frame's touches (the mouse
 // is touch 0) against the widgets on screen: a press and a release inside the same button clicks
 // it, a finger on a slider drags its value, a finger that travels on a scroll view drags its
-// content. Key shortcuts press their buttons first. Layout follows the Input service's screen
-// size.
+// content. Key shortcuts press their buttons first, and in the frame the window loses the
+// player's attention, the focus-loss shortcuts. Layout follows the Input service's screen size.
 #pragma once
 
 #include <functional>
@@ -69,6 +69,7 @@ class UiSystem : public System {
   std::vector<Pointer> pointers_;
   std::vector<Live<Button>> hovered_;
   NoticeBoard notices_;
+  bool wasFocused_ = true;
 };
 
 }  // namespace engine

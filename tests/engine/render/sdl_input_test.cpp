@@ -158,6 +158,34 @@ TEST_F(SdlInputTest, AWindowShownAfreshIsDrawnAgainButFocusAloneIsNot) {
   EXPECT_TRUE(sdl.windowNeedsRedraw());
 }
 
+TEST_F(SdlInputTest, FocusLostLetsGoOfTheMouseAndAPressWithoutItsReleaseStartsAfresh) {
+  auto window = [&](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    sdl.handle(e);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+  ASSERT_NE(input.findTouch(0), nullptr);
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(input.focused());
+  EXPECT_EQ(input.touchCount(), 0);
+  // The release went to the window that took the focus; whatever comes later is not it.
+  mouse(SDL_MOUSEMOTION, 120, 120);
+  EXPECT_EQ(input.touchCount(), 0);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(input.focused());
+  // A release lost some other way: the next press is a press all the same.
+  mouse(SDL_MOUSEBUTTONDOWN, 200, 200);
+  input.beginFrame();
+  mouse(SDL_MOUSEBUTTONDOWN, 300, 300);
+  ASSERT_NE(input.findTouch(0), nullptr);
+  EXPECT_EQ(input.findTouch(0)->phase, engine::TouchPhase::Began);
+  EXPECT_EQ(input.findTouch(0)->position, (engine::Vec2{300, 300}));
+  window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_FALSE(input.focused());
+}
+
 TEST_F(SdlInputTest, QuitEventAndResizeAreNoticed) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
