@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_system.h"
 #include "gl_scene_fixture.h"
 
 namespace {
@@ -53,6 +54,26 @@ TEST_F(GlSceneTest, ALostWindowPictureOrANewSizeIsDrawnAgain) {
   render_test::Picture pic = drawAndLoad();
   EXPECT_EQ(renderer->framesDrawn(), drawn + 2);
   EXPECT_EQ(pic.width, kWidth / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's notice reaches the window through the same widget pass as the canvases.
+TEST_F(GlSceneTest, TheEngineNoticeIsDrawnNearTheFootOfTheFrame) {
+  auto& ui = world->addService(std::make_unique<engine::UiSystem>());
+  render_test::Picture before = drawAndLoad();
+  ui.notices().post("The page could not be opened.", world->clock().unscaledTime);
+  render_test::Picture pic = drawAndLoad();
+  // The panel sits in the middle of the width, one and a half panel heights above the foot.
+  // Its dark panel, not quite opaque, over the sky.
+  const engine::Color sky = camera->clearColor;
+  const engine::Color shown{0.85f * 0.08f + 0.15f * sky.r, 0.85f * 0.08f + 0.15f * sky.g,
+                            0.85f * 0.1f + 0.15f * sky.b, 1};
+  engine::Color panel = pic.at(kWidth / 2 + kWidth / 3, kHeight - 20);
+  EXPECT_TRUE(near(panel, shown, 0.05f)) << panel.r << " " << panel.g << " " << panel.b;
+  EXPECT_TRUE(near(before.at(kWidth / 2 + kWidth / 3, kHeight - 20), sky, 0.05f));
 }
 
 }  // namespace
