@@ -53,7 +53,7 @@ std::unique_ptr<WindowedSession> WindowedSession::open(engine::Log& log,
                                                        std::string& error) {
   std::unique_ptr<WindowedSession> session(new WindowedSession(log));
   session->settings_ = engine::DesktopSettings::load(settingsFile, log);
-  int threads = chooseSoftwareRenderThreads(session->settings_.softwareRenderThreads);
+  session->renderThreads_ = chooseSoftwareRenderThreads(session->settings_.softwareRenderThreads);
   session->window_ = engine::Window::open(windowOptions(session->settings_), error);
   if (!session->window_) return nullptr;
   session->ownedRenderer_ = engine::GlRenderer::create(log, error);
@@ -62,12 +62,7 @@ std::unique_ptr<WindowedSession> WindowedSession::open(engine::Log& log,
   session->keeper_ = std::make_unique<engine::WindowKeeper>(*session->window_, session->settings_,
                                                             settingsFile, log);
   session->refreshRate_ = session->window_->refreshRate();
-  int rate = session->settings_.targetFrameRate(session->refreshRate_);
-  session->pacer_.setRate(rate);
-  log.infof("window: {} x {}{}, vsync {}, at most {} frames a second, software renderer threads {}",
-            session->window_->size().x, session->window_->size().y,
-            session->window_->fullscreen() ? " fullscreen" : "",
-            session->window_->vsync() ? "on" : "off", rate, threads);
+  session->pacer_.setRate(session->settings_.targetFrameRate(session->refreshRate_));
   return session;
 }
 
@@ -82,6 +77,11 @@ void WindowedSession::attach(game::GameRuntime& runtime) {
   runtime.input().setScreenSize(size);
   tilt_ = std::make_unique<engine::SdlTilt>();
   if (tilt_->hasAccelerometer()) runtime.log().info("tilt steering reads the accelerometer");
+  // Said once the log file is open, so a player's report carries it.
+  runtime.log().infof(
+      "window: {} x {}{}, vsync {}, at most {} frames a second, software renderer threads {}",
+      size.x, size.y, window_->fullscreen() ? " fullscreen" : "", window_->vsync() ? "on" : "off",
+      settings_.targetFrameRate(refreshRate_), renderThreads_);
 }
 
 void WindowedSession::detach() {

@@ -57,6 +57,7 @@ class WindowedSession {
   std::unique_ptr<engine::WindowKeeper> keeper_;
   engine::FramePacer pacer_;
   int refreshRate_ = 0;
+  int renderThreads_ = 0;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::GlRenderer> ownedRenderer_;
   engine::GlRenderer* renderer_ = nullptr;
