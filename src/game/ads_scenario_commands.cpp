@@ -1,7 +1,6 @@
 // The scenario language's words for the ads and the services:
 //   ads watch | ads skip | ads close        the full-screen ad on screen plays to its end and
 //                                           closes / is closed before its end / is closed
-//   app background | app foreground         the application-state notifier
 //   push [channel CHANNEL] [data KEY VALUE]... a push message, its data entries in order
 //   expect ad interstitial|rewarded|appopen|none
 //   expect banner NAME shown|hidden         NAME a banner view of the ad façade
@@ -32,20 +31,6 @@ std::string runAds(engine::ScenarioContext& s, const engine::ScenarioCommand& c)
     stage->playToEnd();
   else
     stage->close();
-  return {};
-}
-
-std::string checkApp(const ScenarioWords& w) {
-  if (w.size() == 2 && (w[1] == "background" || w[1] == "foreground")) return {};
-  return "expected app background|foreground";
-}
-
-std::string runApp(engine::ScenarioContext& s, const engine::ScenarioCommand& c) {
-  auto* network =
-      dynamic_cast<kits::SandboxAdNetwork*>(s.world().service<kits::PrimaryAdNetwork>());
-  if (!network) return "this run has no sandbox ad network to tell";
-  network->notifyAppState(c.at(1) == "foreground" ? kits::AppState::Foreground
-                                                  : kits::AppState::Background);
   return {};
 }
 
@@ -128,7 +113,6 @@ engine::ExpectOutcome evaluateBanner(const engine::ScenarioProbe&, const Scenari
 }  // namespace game
 
 RIGWAY_SCENARIO_COMMAND("ads", game::checkAds, game::runAds)
-RIGWAY_SCENARIO_COMMAND("app", game::checkApp, game::runApp)
 RIGWAY_SCENARIO_COMMAND("push", game::checkPush, game::runPush)
 RIGWAY_SCENARIO_EXPECTATION("ad", game::checkAd, game::evaluateAd)
 RIGWAY_SCENARIO_EXPECTATION("banner", game::checkBanner, game::evaluateBanner)
