@@ -55,7 +55,7 @@ class StandInBackend : public AppBackend {
 
   engine::World& world_;
   const engine::Clock& clock_;
-  BackgroundWorker worker_;
+  BackgroundWorker worker_{"rigway-backend"};
 
   // Read by the worker thread.
   mutable std::mutex mutex_;

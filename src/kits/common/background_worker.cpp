@@ -1,11 +1,13 @@
 #include "kits/common/background_worker.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <exception>
 
 namespace kits {
 
-BackgroundWorker::BackgroundWorker() : thread_([this] { run(); }) {}
+BackgroundWorker::BackgroundWorker(const char* name) : thread_([this, name] { run(name); }) {}
 
 BackgroundWorker::~BackgroundWorker() {
   {
@@ -70,7 +72,8 @@ BackgroundWorker::Job* BackgroundWorker::nextReleased() {
   return nullptr;
 }
 
-void BackgroundWorker::run() {
+void BackgroundWorker::run(const char* name) {
+  pthread_setname_np(pthread_self(), name);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || nextReleased() != nullptr; });

@@ -20,7 +20,8 @@ class BackgroundWorker {
   // Runs on the worker thread; returns what the main thread runs with the result.
   using Work = std::function<std::function<void()>()>;
 
-  BackgroundWorker();
+  // NAME (at most 15 characters) is the thread's name, as `top -H` and a debugger show it.
+  explicit BackgroundWorker(const char* name = "rigway-worker");
   // Stops the thread; answers not yet handed back are dropped.
   ~BackgroundWorker();
   BackgroundWorker(const BackgroundWorker&) = delete;
@@ -48,7 +49,7 @@ class BackgroundWorker {
     bool done = false;
   };
 
-  void run();
+  void run(const char* name);
   // With the lock held: a released job that the worker has not started, or null.
   Job* nextReleased();
 

@@ -61,7 +61,7 @@ class StandInRemoteConfig : public RemoteConfig {
   int measuredPressure() const;
 
   RemoteConfigSettings settings_;
-  BackgroundWorker worker_;
+  BackgroundWorker worker_{"rigway-config"};
   bool fetchStarted_ = false;
   bool loaded_ = false;
   RemoteValues active_;
