@@ -215,14 +215,13 @@ int main(int argc, char** argv) {
   CLI::App app{"Rigway: drive the truck from the start to the finish before the clock runs out."};
   Options options;
   app.add_flag("--headless", options.headless, "run without a window");
-  app.add_option("--scenario", options.scenario, "play a scenario file and report its checks");
-  app.add_option("--data-dir", options.dataDir, "where the saved game and the log live");
-  app.add_option("--scene-dir", options.sceneDir,
-                 "read the scene catalogue and the scenes from here instead of the game's own");
   app.add_option("--scenario", options.scenario, "play a scenario file and report its checks")
       ->option_text("FILE");
   app.add_option("--data-dir", options.dataDir,
                  "where the saved game, the settings and the log live")
+      ->option_text("DIR");
+  app.add_option("--scene-dir", options.sceneDir,
+                 "read the scene catalogue and the scenes from here instead of the game's own")
       ->option_text("DIR");
   app.add_option("--asset-dir", options.assetDir,
                  "where the game's scenes and sounds are (else $RIGWAY_ASSET_DIR, else beside the "
@@ -240,9 +239,11 @@ int main(int argc, char** argv) {
                "play every level by autopilot, print the par times, fail on a level not "
                "finished with 15 % of its clock left");
   app.add_option("--mode", options.parMode, "with --par-times: only this mode (1 or 2)")
-      ->check(CLI::Range(0, 2));
+      ->check(CLI::Range(0, 2))
+      ->option_text("N");
   app.add_option("--car", options.parCar, "with --par-times: the truck to drive (0 or 1)")
-      ->check(CLI::Range(0, 1));
+      ->check(CLI::Range(0, 1))
+      ->option_text("N");
   app.add_flag("--verbose", options.verbose, "print each scenario command as it runs");
   app.set_version_flag("--version", std::string("rigway ") + RIGWAY_VERSION);
   CLI11_PARSE(app, argc, argv);
