@@ -20,6 +20,11 @@
 
 namespace game {
 
+namespace {
+// What a scripted run's device says it started: a pretend child, never waited for.
+constexpr long kScriptedChild = 1;
+}  // namespace
+
 GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)) {
   if (options_.sceneDir.empty()) options_.sceneDir = options_.assetDir / "scenes";
   log_.setStderr(options_.logToStderr);
@@ -61,7 +66,7 @@ void GameRuntime::addServices() {
   // A scripted run never starts a browser: the device says what it would open, and opens nothing.
   auto& device = world_->addService(
       options_.scripted ? std::make_unique<engine::Device>(
-                              log_, [](const std::vector<std::string>&) { return true; })
+                              log_, [](const std::vector<std::string>&) { return kScriptedChild; })
                         : std::make_unique<engine::Device>(log_));
   if (options_.offline) device.forceNetwork(false);
   world_->addService(std::make_unique<engine::Input>());

@@ -183,7 +183,8 @@ void Device::requestQuit() {
 
 void Device::forgetSession() {
   opened_.clear();
-  pending_.clear();
+  // A browser still starting belongs to no session; it is still waited for, so none is left a
+  // zombie, but what it says no longer reaches the player.
   noticesDue_.clear();
   quitRequested_ = false;
 }

@@ -40,6 +40,10 @@ void FrameSignature::add(const Mat4& m) {
   bytes(m.m.data(), m.m.size() * sizeof(float));
 }
 
+// Every field of a draw that changes the picture belongs below; a field added to WidgetDraw
+// changes its size and stops the build here until it is thought about.
+static_assert(sizeof(WidgetDraw) == 200, "a new WidgetDraw field: add it to the frame signature");
+
 void FrameSignature::add(const WidgetDraw& d) {
   add(static_cast<int>(d.kind));
   add(d.screenRect.min);
@@ -53,6 +57,8 @@ void FrameSignature::add(const WidgetDraw& d) {
   add(d.fillAmount);
   add(d.horizontalFill);
   add(d.texture);
+  add(d.sliceTexels);
+  add(d.slicePixels);
   add(d.text);
   add(d.fontSize);
   add(d.alignment);

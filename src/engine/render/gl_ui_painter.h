@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/data/asset_dir.h"
 #include "engine/render/font_atlas.h"
 #include "engine/ui/widget_draw.h"
 
@@ -55,7 +56,7 @@ class GlUiPainter {
   void setClip(const WidgetDraw& d);
 
   Log& log_;
-  std::filesystem::path assetRoot_ = RIGWAY_ASSET_DIR;
+  std::filesystem::path assetRoot_ = defaultAssetDir();
   std::map<std::string, Picture> pictures_;
 
   FontAtlas font_;

@@ -40,6 +40,7 @@ TEST(FrameSignature, EveryVisiblePropertyOfAWidgetCounts) {
       {"clip", [](WidgetDraw& d) { d.clipped = true; }},
       {"alignment", [](WidgetDraw& d) { d.alignment = "Center"; }},
       {"texture", [](WidgetDraw& d) { d.texture = "ui/truck"; }},
+      {"slices", [](WidgetDraw& d) { d.slicePixels = 8; }},
       {"order", [](WidgetDraw& d) { d.sortOrder = 1; }},
   };
   for (const Change& c : changes) {
