@@ -3,6 +3,8 @@
 // (Mesa's llvmpipe where there is no GPU; scripts/bench-process gives it a private Xvfb).
 // Each frame is timed on its own, so the median and the 99th percentile come out as counters
 // beside the mean; vsync is off, so the figures are the frame's cost, not the screen's rate.
+// The same frames also time their physics steps (physics_step_ms, the mean of one step), so the
+// frame can be set against the physics step of the same level in the same run.
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/system.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
@@ -24,6 +27,29 @@ namespace {
 constexpr int kFrames = 300;  // five seconds of driving, short of the finish line
 constexpr int kSettle = 30;
 constexpr double kDt = 1.0 / 60;
+
+// Added after every engine system, so its marks fall just before the first physics step of a
+// frame (after the other systems' input) and just after each step (physics is the one system
+// that steps). Only Start calls, rare in a running level, sit between the first two marks.
+class PhysicsStopwatch : public engine::System {
+ public:
+  void onInput(engine::World&) override { mark_ = Clock::now(); }
+  void onFixedStep(engine::World&, double) override {
+    auto now = Clock::now();
+    if (counting) {
+      seconds += std::chrono::duration<double>(now - mark_).count();
+      ++steps;
+    }
+    mark_ = now;
+  }
+  bool counting = false;
+  double seconds = 0;
+  int steps = 0;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point mark_;
+};
 
 std::unique_ptr<game::GameRuntime> makeRuntime() {
   game::RuntimeOptions options;
@@ -54,7 +80,9 @@ bool startLevel(game::GameRuntime& runtime, std::string& error) {
 }
 
 template <class Frame>
-void timeFrames(benchmark::State& state, Frame&& frame) {
+void timeFrames(benchmark::State& state, engine::World& world, Frame&& frame) {
+  auto& stopwatch = world.addService(std::make_unique<PhysicsStopwatch>());
+  stopwatch.counting = true;
   std::vector<double> ms;
   ms.reserve(kFrames);
   for (auto _ : state) {
@@ -69,6 +97,11 @@ void timeFrames(benchmark::State& state, Frame&& frame) {
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);
   state.counters["fps_at_median"] = 1000.0 / std::max(at(0.5), 1e-6);
+  if (stopwatch.steps > 0) {
+    double stepMs = stopwatch.seconds * 1000 / stopwatch.steps;
+    state.counters["physics_step_ms"] = stepMs;
+    state.counters["frame_per_step"] = at(0.5) / stepMs;
+  }
 }
 
 void BM_LevelFrameHeadless(benchmark::State& state) {
@@ -78,7 +111,7 @@ void BM_LevelFrameHeadless(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  timeFrames(state, [&] { runtime->frame(kDt); });
+  timeFrames(state, runtime->world(), [&] { runtime->frame(kDt); });
 }
 BENCHMARK(BM_LevelFrameHeadless)
     ->Iterations(kFrames)
@@ -110,7 +143,7 @@ void BM_LevelFrameWindowed(benchmark::State& state) {
     return;
   }
   runtime->input().setScreenSize(window->size());
-  timeFrames(state, [&] {
+  timeFrames(state, runtime->world(), [&] {
     runtime->frame(kDt);
     window->swap();
   });
