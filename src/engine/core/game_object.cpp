@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/lifecycle.h"
+#include "engine/core/placement_watcher.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 
@@ -81,7 +82,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   std::unique_ptr<GameObject> self = detachFromOwner();
   if (!self) throw std::logic_error("object '" + name_ + "' is not owned by its parent or scene");
 
+  int watches = subtreeWatches_;
+  addSubtreeWatches(-watches);
   parent_ = parent;
+  addSubtreeWatches(watches);
   if (parent) {
     if (parent->scene_ != scene_) setSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(self));
@@ -94,8 +98,36 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     auto part = [](float world, float p) { return p == 0 ? world : world / p; };
     transform_.setLocalScale(
         {part(scale.x, parentScale.x), part(scale.y, parentScale.y), part(scale.z, parentScale.z)});
+  } else {
+    placementChanged();
   }
   if (scene_ && scene_->installed()) Lifecycle::refresh(*this);
+}
+
+void GameObject::watchPlacement(PlacementWatcher& watcher) {
+  watcher_ = &watcher;
+  ++watches_;
+  addSubtreeWatches(1);
+}
+
+void GameObject::unwatchPlacement() {
+  if (watches_ == 0) return;
+  if (--watches_ == 0) watcher_ = nullptr;
+  addSubtreeWatches(-1);
+}
+
+// Counted up the parent chain, so a moving truck with no static collider below it walks nothing.
+void GameObject::addSubtreeWatches(int delta) {
+  if (delta == 0) return;
+  for (GameObject* o = this; o; o = o->parent_)
+    o->subtreeWatches_ += delta;
+}
+
+void GameObject::placementChanged() {
+  if (subtreeWatches_ == 0) return;
+  if (watcher_) watcher_->placementChanged(*this);
+  for (const auto& c : children_)
+    c->placementChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::detachFromOwner() {

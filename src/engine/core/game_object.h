@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class PlacementWatcher;
 class Scene;
 class World;
 
@@ -47,6 +48,11 @@ class GameObject : public Trackable {
   std::vector<GameObject*> children() const;
   // A direct child by name, or a path of names separated by '/'.
   GameObject* findChild(std::string_view nameOrPath) const;
+
+  // `watcher` hears of every change of this object's world placement until as many unwatch
+  // calls have come; one object has one watcher at a time.
+  void watchPlacement(PlacementWatcher& watcher);
+  void unwatchPlacement();
 
   Scene* scene() const { return scene_; }
   World& world() const { return world_; }
@@ -107,7 +113,11 @@ class GameObject : public Trackable {
   friend class Scene;
   friend class Lifecycle;
   friend class Component;
+  friend class Transform;
 
+  // Tells the watchers at and below this object that their world placement changed.
+  void placementChanged();
+  void addSubtreeWatches(int delta);
   void attach(std::unique_ptr<Component> component);
   void setSceneRecursive(Scene* scene);
   // Takes this object out of its parent's children or its scene's roots and hands over the
@@ -122,6 +132,9 @@ class GameObject : public Trackable {
   bool lifecycleActive_ = false;  // the active state the components were last told of
   bool destroyRequested_ = false;
   GameObject* parent_ = nullptr;
+  PlacementWatcher* watcher_ = nullptr;
+  int watches_ = 0;         // on this object
+  int subtreeWatches_ = 0;  // on this object and all below it: a move walks only where they are
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_;

@@ -19,16 +19,19 @@ Transform* Transform::parent() const {
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   ++version_;
+  owner_.placementChanged();
 }
 
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = q.normalized();
   ++version_;
+  owner_.placementChanged();
 }
 
 void Transform::setLocalScale(Vec3 s) {
   localScale_ = s;
   ++version_;
+  owner_.placementChanged();
 }
 
 Vec3 Transform::position() const {

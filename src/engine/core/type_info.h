@@ -44,6 +44,8 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // False when the class has no Update of its own: its components never join the frame's list.
+  bool updates = true;
 
   const FieldInfo* field(const std::string& fieldName) const;
   const OpInfo* op(const std::string& opName) const;

@@ -149,6 +149,12 @@ void World::unloadScene(Scene& scene) {
 
 void World::registerComponent(Component& c) {
   c.creationIndex_ = nextCreationIndex_++;
+  // Only the classes with an Update of their own are walked each frame.
+  if (!c.typeInfo().updates) {
+    c.updates_ = false;
+    c.registryIndex_ = kNotUpdating;
+    return;
+  }
   c.registryIndex_ = components_.size();
   components_.push_back(&c);
 }
@@ -190,8 +196,11 @@ void World::runStarts() {
 void World::runUpdates() {
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (!c || !c->updates_ || !c->started_ || !c->lifecycleEnabled_) continue;
+    if (!c || !c->started_ || !c->lifecycleEnabled_) continue;
     guard(c, "Update", [c] { c->Update(); });
+    // The base Update ran: nothing to call this one for again. (Re-read: an Update that
+    // replaced the scene at once has freed it.)
+    if (components_[i] == c && !c->updates_) forgetComponent(*c);
   }
 }
 

@@ -205,7 +205,9 @@ class World {
   TimedCalls timedCalls_;
   TaskScheduler tasks_;
 
-  std::vector<Component*> components_;  // creation order; null where destroyed
+  static constexpr std::size_t kNotUpdating = static_cast<std::size_t>(-1);
+  // The components that update, in creation order; null where destroyed.
+  std::vector<Component*> components_;
   // Weak: a component may be destroyed, or its scene unloaded, before its Start comes round.
   std::vector<Live<Component>> startQueue_;
   std::vector<Live<GameObject>> destroyObjects_;

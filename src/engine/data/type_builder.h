@@ -237,6 +237,8 @@ TypeInfo buildTypeInfo(const char* name) {
   TypeInfo info;
   info.name = name;
   info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+  // &T::Update names Component's own member unless T or a base between overrides it.
+  info.updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
   TypeBuilder<T> b(info);
   T::describe(b);
   return info;

@@ -3,12 +3,15 @@
 // and enabled, so hiding an object takes it out of every contact and trigger.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/data/type_builder.h"
+#include "engine/physics/trigger_switch.h"
 
 class btCollisionShape;
 
@@ -16,9 +19,21 @@ namespace engine {
 
 class Rigidbody;
 
+template <>
+struct FieldTraits<TriggerSwitch> {
+  static FieldType type() { return FieldTraits<bool>::type(); }
+  static FieldValue get(const TriggerSwitch& v) { return FieldValue(bool(v)); }
+  static std::string set(TriggerSwitch& out, const FieldValue& in) {
+    bool on = false;
+    std::string error = FieldTraits<bool>::set(on, in);
+    if (error.empty()) out = on;
+    return error;
+  }
+};
+
 class Collider : public Component {
  public:
-  bool isTrigger = false;
+  TriggerSwitch isTrigger{*this};
   // False: ray casts pass through it — picking and a vehicle's suspension rays — while bodies
   // still collide with it. Water is made so: a truck sinks into it instead of driving over it.
   bool raycastTarget = true;
@@ -43,14 +58,18 @@ class Collider : public Component {
  protected:
   template <class T>
   static void describeCollider(TypeBuilder<T>& t) {
-    t.field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger));
+    t.field("isTrigger", static_cast<TriggerSwitch T::*>(&Collider::isTrigger));
     t.field("center", static_cast<Vec3 T::*>(&Collider::center));
     t.field("raycastTarget", static_cast<bool T::*>(&Collider::raycastTarget));
   }
 
  private:
   friend class PhysicsWorld;
+  friend class TriggerSwitch;
+  void triggerFlipped();
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
   uint64_t physicsId_ = 0;
+  std::size_t slot_ = kNoSlot;  // where physics keeps it while it is registered
   Rigidbody* attached_ = nullptr;
 };
 

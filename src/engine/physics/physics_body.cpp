@@ -24,6 +24,12 @@ float dampingOf(float perSecond) {
   return 1.0f - std::exp(-std::max(0.0f, perSecond));
 }
 
+// What a body holds while it has no shape of its own; shapes are only read, so one serves all.
+btCollisionShape* placeholder() {
+  static btSphereShape shape(0.25f);
+  return &shape;
+}
+
 constexpr float kMinMass = 0.001f;
 constexpr int kAll = -1;
 
@@ -31,9 +37,8 @@ constexpr int kAll = -1;
 
 PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, Rigidbody& body)
     : world_(world), kind_(body.isKinematic ? Kind::Kinematic : Kind::Dynamic), rigidbody_(&body) {
-  placeholder_ = std::make_unique<btSphereShape>(0.25f);
   motion_ = std::make_unique<btDefaultMotionState>();
-  btRigidBody::btRigidBodyConstructionInfo info(0, motion_.get(), placeholder_.get());
+  btRigidBody::btRigidBodyConstructionInfo info(0, motion_.get(), placeholder());
   object_ = std::make_unique<btRigidBody>(info);
   object_->setUserPointer(this);
   body.native_ = rigid();
@@ -46,14 +51,13 @@ PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, Collider& collider, Rig
       rigidbody_(owner),
       single_(&collider),
       members_{&collider} {
-  placeholder_ = std::make_unique<btSphereShape>(0.25f);
   if (kind_ == Kind::Trigger) {
     object_ = std::make_unique<btCollisionObject>();
     object_->setCollisionFlags(object_->getCollisionFlags() |
                                btCollisionObject::CF_NO_CONTACT_RESPONSE);
     object_->forceActivationState(DISABLE_DEACTIVATION);
   } else {
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, placeholder_.get());
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, placeholder());
     object_ = std::make_unique<btRigidBody>(info);
   }
   object_->setUserPointer(this);
@@ -124,7 +128,7 @@ void PhysicsBody::buildShape() {
   for (Collider* c : members_)
     addShapeOf(*c, origin, rotation);
   empty_ = childColliders_.empty();
-  object_->setCollisionShape(empty_ ? placeholder_.get() : compound_.get());
+  object_->setCollisionShape(empty_ ? placeholder() : compound_.get());
 }
 
 void PhysicsBody::addShapeOf(Collider& c, Vec3 origin, Quat rotation) {

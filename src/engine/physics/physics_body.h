@@ -101,7 +101,6 @@ class PhysicsBody {
   std::vector<Collider*> childColliders_;
   std::vector<std::unique_ptr<btCollisionShape>> childShapes_;
   std::unique_ptr<btCompoundShape> compound_;
-  std::unique_ptr<btCollisionShape> placeholder_;
   std::unique_ptr<btDefaultMotionState> motion_;
   std::unique_ptr<btCollisionObject> object_;
   bool inWorld_ = false;

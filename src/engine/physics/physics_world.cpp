@@ -50,6 +50,12 @@ PhysicsWorld::~PhysicsWorld() {
   for (const Action& a : actions_)
     world_->removeAction(a.action);
   actions_.clear();
+  // A physics service replaced while its colliders live must not be told of their moves.
+  for (ColliderSlot& slot : colliders_)
+    if (slot.collider) {
+      watch(slot, false);
+      slot.collider->slot_ = Collider::kNoSlot;
+    }
   colliders_.clear();
   bodies_.clear();
 }
@@ -73,6 +79,7 @@ void PhysicsWorld::removeRigidbody(Rigidbody& body) {
     return true;
   });
   for (ColliderSlot& slot : colliders_) {
+    if (!slot.collider) continue;
     if (slot.own && slot.own->rigidbody() == &body) slot.own.reset();
     if (slot.collider->attached_ == &body) slot.collider->attached_ = nullptr;
     if (slot.owner && slot.owner->rigidbody() == &body) slot.owner = nullptr;
@@ -81,24 +88,61 @@ void PhysicsWorld::removeRigidbody(Rigidbody& body) {
   dirty_ = true;
 }
 
+PhysicsWorld::ColliderSlot* PhysicsWorld::slotOf(const Collider& collider) {
+  std::size_t i = collider.slot_;
+  return i < colliders_.size() && colliders_[i].collider == &collider ? &colliders_[i] : nullptr;
+}
+
 void PhysicsWorld::addCollider(Collider& collider) {
-  for (const ColliderSlot& slot : colliders_)
-    if (slot.collider == &collider) return;
+  if (slotOf(collider)) return;
   collider.physicsId_ = nextColliderId_++;
+  collider.slot_ = colliders_.size();
   colliders_.push_back(ColliderSlot{&collider, collider.isTrigger, true, nullptr, nullptr});
   dirty_ = true;
 }
 
+// The slot stays, empty, until the next structure sync, so the others keep their places.
 void PhysicsWorld::removeCollider(Collider& collider) {
-  std::erase_if(colliders_, [&](const ColliderSlot& s) { return s.collider == &collider; });
+  if (ColliderSlot* slot = slotOf(collider)) {
+    watch(*slot, false);
+    if (slot->moved) std::erase(moved_, &collider);
+    slot->own.reset();
+    slot->collider = nullptr;
+    slot->owner = nullptr;
+  }
+  collider.slot_ = Collider::kNoSlot;
   collider.attached_ = nullptr;
   dirty_ = true;
 }
 
 void PhysicsWorld::colliderChanged(Collider& collider) {
-  for (ColliderSlot& slot : colliders_)
-    if (slot.collider == &collider) slot.changed = true;
+  if (ColliderSlot* slot = slotOf(collider)) slot->changed = true;
   dirty_ = true;
+}
+
+void PhysicsWorld::watch(ColliderSlot& slot, bool on) {
+  if (slot.watching == on) return;
+  slot.watching = on;
+  if (on)
+    slot.collider->gameObject().watchPlacement(*this);
+  else
+    slot.collider->gameObject().unwatchPlacement();
+}
+
+void PhysicsWorld::placementChanged(GameObject& object) {
+  for (const auto& c : object.components()) {
+    auto* collider = dynamic_cast<Collider*>(c.get());
+    ColliderSlot* slot = collider ? slotOf(*collider) : nullptr;
+    if (!slot || slot->moved || !slot->own) continue;
+    slot->moved = true;
+    moved_.push_back(collider);
+  }
+}
+
+void PhysicsWorld::dropRemovedSlots() {
+  std::erase_if(colliders_, [](const ColliderSlot& s) { return s.collider == nullptr; });
+  for (std::size_t i = 0; i < colliders_.size(); ++i)
+    colliders_[i].collider->slot_ = i;
 }
 
 void PhysicsWorld::addAction(btActionInterface* action, Rigidbody& chassis) {
@@ -127,21 +171,21 @@ PhysicsBody* PhysicsWorld::nearestBody(const Collider& collider) const {
   return nullptr;
 }
 
+// Only a change notice (a collider or body come or gone, a shape or trigger flag changed) makes
+// this do anything.
 void PhysicsWorld::syncStructure() {
-  for (ColliderSlot& slot : colliders_)
-    if (slot.trigger != slot.collider->isTrigger) {
-      slot.trigger = slot.collider->isTrigger;
-      slot.changed = true;
-      dirty_ = true;
-    }
   if (!dirty_) return;
   dirty_ = false;
-  for (ColliderSlot& slot : colliders_)
+  dropRemovedSlots();
+  for (ColliderSlot& slot : colliders_) {
+    if (slot.changed) slot.trigger = slot.collider->isTrigger;
     slot.owner = nearestBody(*slot.collider);
+  }
   for (auto& body : bodies_)
     assignBodyColliders(*body);
   for (ColliderSlot& slot : colliders_) {
     assignOwnBody(slot);
+    watch(slot, slot.own != nullptr);
     slot.changed = false;
   }
 }
@@ -178,8 +222,13 @@ void PhysicsWorld::syncPoses() {
     body->applySettings();
     body->followObject();
   }
-  for (ColliderSlot& slot : colliders_)
-    if (slot.own) slot.own->followObject();
+  for (Collider* c : moved_) {
+    ColliderSlot* slot = slotOf(*c);
+    if (!slot) continue;
+    slot->moved = false;
+    if (slot->own) slot->own->followObject();
+  }
+  moved_.clear();
 }
 
 void PhysicsWorld::onFixedStep(World& world, double dt) {

@@ -1,6 +1,8 @@
 // The physics service: mirrors the enabled colliders and rigid bodies into a Bullet world, steps
 // it at the frame loop's fixed steps, writes simulated poses back and then hands out the contacts
-// that began. Nothing of the game runs inside the Bullet step.
+// that began. Nothing of the game runs inside the Bullet step. Static colliders and triggers are
+// followed by change notices (it watches their objects' placement), so a step costs nothing for
+// the ones that stay where they are.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/placement_watcher.h"
 #include "engine/core/system.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/physics_body.h"
@@ -25,7 +28,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld : public System {
+class PhysicsWorld : public System, private PlacementWatcher {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
@@ -57,17 +60,23 @@ class PhysicsWorld : public System {
 
  private:
   struct ColliderSlot {
-    Collider* collider;
+    Collider* collider;  // null once removed, until the next structure sync drops the slot
     bool trigger;
     bool changed;
     PhysicsBody* owner;
     std::unique_ptr<PhysicsBody> own;  // static colliders and triggers
+    bool watching = false;             // its object's placement is watched (it has `own`)
+    bool moved = false;                // listed in moved_
   };
   struct Action {
     btActionInterface* action;
     Rigidbody* chassis;
   };
 
+  void placementChanged(GameObject& object) override;
+  ColliderSlot* slotOf(const Collider& collider);
+  void watch(ColliderSlot& slot, bool on);
+  void dropRemovedSlots();
   PhysicsBody* bodyOf(const Rigidbody& body) const;
   PhysicsBody* nearestBody(const Collider& collider) const;
   void assignBodyColliders(PhysicsBody& body);
@@ -82,6 +91,8 @@ class PhysicsWorld : public System {
 
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;
   std::vector<ColliderSlot> colliders_;
+  // Static colliders and triggers whose object moved since the last pose sync.
+  std::vector<Collider*> moved_;
   std::vector<Action> actions_;
   ContactTracker contacts_;
   bool dirty_ = false;
