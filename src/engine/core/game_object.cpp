@@ -11,13 +11,24 @@
 namespace engine {
 
 GameObject::GameObject(World& world, Scene* scene, std::string name)
-    : world_(world), scene_(scene), name_(std::move(name)), transform_(*this) {}
+    : world_(world), scene_(scene), name_(std::move(name)), transform_(*this) {
+  world_.hierarchyChanged();
+}
 
-// The one place components leave the world's per-frame list when their object goes, whether it
-// was destroyed or belonged to a scene that failed half-way through building.
+// The one place components leave the world's per-frame list, and the object its tag index, when
+// it goes, whether it was destroyed or belonged to a scene that failed half-way through building.
 GameObject::~GameObject() {
   for (const auto& c : components_)
     world_.forgetComponent(*c);
+  world_.tagged(*this, false);
+  world_.hierarchyChanged();
+}
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  world_.tagged(*this, false);
+  tag_ = std::move(tag);
+  world_.tagged(*this, true);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -92,6 +103,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   } else {
     scene_->adopt(std::move(self));
   }
+  world_.hierarchyChanged();
   if (keepWorld) {
     transform_.setPositionAndRotation(pos, rot);
     Vec3 parentScale = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};
@@ -145,6 +157,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));
+  world_.hierarchyChanged();
   world_.registerComponent(c);
   if (lifecycleActive_) Lifecycle::wake(c);
 }

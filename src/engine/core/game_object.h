@@ -20,13 +20,15 @@ class World;
 
 class GameObject : public Trackable {
  public:
+  static constexpr std::string_view kUntagged = "Untagged";
+
   GameObject(World& world, Scene* scene, std::string name);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -114,6 +116,7 @@ class GameObject : public Trackable {
   friend class Lifecycle;
   friend class Component;
   friend class Transform;
+  friend class SceneOrder;
 
   // Tells the watchers at and below this object that their world placement changed.
   void placementChanged();
@@ -127,7 +130,7 @@ class GameObject : public Trackable {
   World& world_;
   Scene* scene_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_{kUntagged};
   bool activeSelf_ = true;
   bool lifecycleActive_ = false;  // the active state the components were last told of
   bool destroyRequested_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -26,11 +27,13 @@ std::vector<GameObject*> Scene::roots() const {
   return out;
 }
 
+// From the back: a scene is unloaded last root first.
 std::unique_ptr<GameObject> Scene::detach(GameObject& root) {
-  for (auto it = roots_.begin(); it != roots_.end(); ++it)
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
     if (it->get() == &root) {
       auto out = std::move(*it);
-      roots_.erase(it);
+      roots_.erase(std::next(it).base());
+      world_.hierarchyChanged();
       return out;
     }
   return nullptr;
@@ -39,6 +42,7 @@ std::unique_ptr<GameObject> Scene::detach(GameObject& root) {
 void Scene::adopt(std::unique_ptr<GameObject> root) {
   root->setSceneRecursive(this);
   roots_.push_back(std::move(root));
+  world_.hierarchyChanged();
 }
 
 }  // namespace engine

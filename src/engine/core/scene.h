@@ -33,6 +33,7 @@ class Scene {
  private:
   friend class World;
   friend class GameObject;
+  friend class SceneOrder;
 
   std::unique_ptr<GameObject> detach(GameObject& root);
   void adopt(std::unique_ptr<GameObject> root);

@@ -1,10 +1,16 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/lifecycle.h"
 
 namespace engine {
+
+std::size_t nextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 World::World(Log& log) : log_(log) {
   addLinkedTypes(types_);
@@ -20,8 +26,15 @@ World::~World() {
   tasks_.clear();
   // Services go in the reverse order of their arrival: later ones may lean on earlier ones.
   systems_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
-    services_.erase(*it);
+  // A service going may still ask for those that stay, never for those gone.
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    auto found = services_.find(*it);
+    if (found == services_.end()) continue;
+    serviceSlots_[found->second.slot] = nullptr;
+    std::shared_ptr<void> owner = std::move(found->second.owner);
+    services_.erase(found);
+    owner.reset();
+  }
   services_.clear();
 }
 
@@ -73,10 +86,43 @@ GameObject* World::findIncludingInactive(std::string_view name) const {
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> out;
-  forEachObject([&](GameObject& o) {
-    if (o.compareTag(tag) && (includeInactive || o.activeInHierarchy())) out.push_back(&o);
-  });
+  // Nearly everything is untagged; that one tag is not worth an index.
+  if (tag == GameObject::kUntagged) {
+    forEachObject([&](GameObject& o) {
+      if (o.compareTag(tag) && (includeInactive || o.activeInHierarchy())) out.push_back(&o);
+    });
+    return out;
+  }
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return out;
+  for (GameObject* o : it->second.ordered(*this, hierarchyVersion_))
+    if (includeInactive || o->activeInHierarchy()) out.push_back(o);
   return out;
+}
+
+GameObject* World::firstWithTag(std::string_view tag, const GameObject* except) const {
+  if (tag == GameObject::kUntagged) {
+    for (GameObject* o : findAllWithTag(tag))
+      if (o != except) return o;
+    return nullptr;
+  }
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return nullptr;
+  for (GameObject* o : it->second.ordered(*this, hierarchyVersion_))
+    if (o != except && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+void World::tagged(GameObject& object, bool on) {
+  if (object.tag() == GameObject::kUntagged) return;
+  auto it = tagged_.find(object.tag());
+  if (on) {
+    if (it == tagged_.end()) it = tagged_.emplace(object.tag(), KeptList<GameObject>()).first;
+    it->second.add(object);
+  } else if (it != tagged_.end()) {
+    it->second.remove(object);
+    if (it->second.empty()) tagged_.erase(it);
+  }
 }
 
 void World::loadScene(int buildIndex) {
@@ -113,6 +159,7 @@ bool World::loadSceneNow(int buildIndex) {
 void World::installScene(std::unique_ptr<Scene> scene) {
   if (current_) unloadScene(*current_);
   current_ = std::move(scene);
+  hierarchyChanged();
   current_->installed_ = true;
   for (GameObject* root : current_->roots())
     Lifecycle::refresh(*root);
@@ -271,6 +318,7 @@ void World::destroyNow(GameObject& object) {
 void World::destroyComponentNow(Component& component) {
   Lifecycle::teardown(component);
   forgetComponent(component);
+  hierarchyChanged();
   auto& list = component.object_->components_;
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == &component) {

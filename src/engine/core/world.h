@@ -10,9 +10,11 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/kept_list.h"
 #include "engine/core/scene.h"
 #include "engine/core/system.h"
 #include "engine/core/task_scheduler.h"
@@ -32,6 +34,14 @@ class SceneSource {
   virtual std::unique_ptr<Scene> build(World& world, int buildIndex, std::string& error) = 0;
 };
 
+// A small number per service type, handed out on first use: finding a service is an index.
+std::size_t nextServiceSlot();
+template <class S>
+std::size_t serviceSlot() {
+  static const std::size_t slot = nextServiceSlot();
+  return slot;
+}
+
 class World {
  public:
   static constexpr double kFixedStep = 0.02;
@@ -49,8 +59,8 @@ class World {
   // Services: one object per type, owned by the world (physics, widgets, audio, the store...).
   template <class S>
   S* service() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    std::size_t slot = serviceSlot<S>();
+    return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
   }
   // A second service of a type replaces the first, frame hooks included.
   template <class S>
@@ -58,8 +68,11 @@ class World {
     S& ref = *s;
     dropService<S>();
     auto key = std::type_index(typeid(S));
-    services_[key] = std::shared_ptr<void>(std::move(s));
+    std::size_t slot = serviceSlot<S>();
+    services_[key] = Owned{std::shared_ptr<void>(std::move(s)), slot};
     serviceOrder_.push_back(key);
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = &ref;
     if constexpr (std::is_base_of_v<System, S>) systems_.push_back(&ref);
     return ref;
   }
@@ -72,7 +85,31 @@ class World {
   // An active object of the loaded scenes with this name.
   GameObject* find(std::string_view name) const;
   GameObject* findIncludingInactive(std::string_view name) const;
+  // In scene-walk order, from an index kept as objects are tagged, created and destroyed.
   std::vector<GameObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  // The first active object with this tag, other than `except`; null when there is none.
+  GameObject* firstWithTag(std::string_view tag, const GameObject* except = nullptr) const;
+  // The enabled components of class T on active objects, in scene-walk order (as findAll<T>
+  // finds them, less the disabled ones). Only classes that keep themselves listed, from their
+  // OnEnable and OnDisable through keepEnabled, can be asked: canvases, key shortcuts, cameras,
+  // lights and mesh renderers, which the frame wants every time without searching the scene.
+  template <class T>
+  std::vector<T*> enabledComponents() const {
+    std::vector<T*> out;
+    auto it = enabled_.find(std::type_index(typeid(T)));
+    if (it == enabled_.end()) return out;
+    for (Component* c : it->second.ordered(*this, hierarchyVersion_))
+      out.push_back(static_cast<T*>(c));
+    return out;
+  }
+  template <class T>
+  void keepEnabled(T& component, bool enabled) {
+    auto& list = enabled_[std::type_index(typeid(T))];
+    if (enabled)
+      list.add(component);
+    else
+      list.remove(component);
+  }
   template <class T>
   T* findFirst(bool includeInactive = false) const {
     T* found = nullptr;
@@ -161,6 +198,17 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class Lifecycle;
+  friend class Scene;
+  friend class SceneOrder;
+
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  // Any change of which objects exist, where they hang or which components they carry: the
+  // kept lists sort themselves again after one.
+  void hierarchyChanged() { ++hierarchyVersion_; }
+  void tagged(GameObject& object, bool on);
 
   // Frees the service of that type, if any, and takes it out of the frame hooks.
   template <class S>
@@ -168,8 +216,9 @@ class World {
     auto old = services_.find(std::type_index(typeid(S)));
     if (old == services_.end()) return;
     if constexpr (std::is_base_of_v<System, S>)
-      std::erase(systems_, static_cast<System*>(static_cast<S*>(old->second.get())));
+      std::erase(systems_, static_cast<System*>(static_cast<S*>(old->second.owner.get())));
     std::erase(serviceOrder_, old->first);
+    serviceSlots_[old->second.slot] = nullptr;
     services_.erase(old);
   }
 
@@ -190,8 +239,13 @@ class World {
   Log& log_;
   TypeRegistry types_;
   // Type-erased owners: each frees its service as the type it was added as.
-  std::map<std::type_index, std::shared_ptr<void>> services_;
+  struct Owned {
+    std::shared_ptr<void> owner;
+    std::size_t slot;
+  };
+  std::map<std::type_index, Owned> services_;
   std::vector<std::type_index> serviceOrder_;
+  std::vector<void*> serviceSlots_;  // by serviceSlot<S>(); null where there is none
   std::vector<System*> systems_;
 
   std::unique_ptr<Scene> persistent_;
@@ -214,6 +268,9 @@ class World {
   std::vector<Live<Component>> destroyComponents_;
   uint64_t nextCreationIndex_ = 0;
   bool compactPending_ = false;
+  uint64_t hierarchyVersion_ = 0;
+  mutable std::unordered_map<std::string, KeptList<GameObject>, TagHash, std::equal_to<>> tagged_;
+  mutable std::map<std::type_index, KeptList<Component>> enabled_;
 };
 
 }  // namespace engine

@@ -16,8 +16,16 @@ void Camera::describe(TypeBuilder<Camera>& t) {
   t.field("clearColor", &Camera::clearColor);
 }
 
+void Camera::OnEnable() {
+  world().keepEnabled(*this, true);
+}
+
+void Camera::OnDisable() {
+  world().keepEnabled(*this, false);
+}
+
 Camera* Camera::main(const World& world) {
-  for (Camera* c : world.findAll<Camera>())
+  for (Camera* c : world.enabledComponents<Camera>())
     if (c->isActiveAndEnabled()) return c;
   return nullptr;
 }

@@ -24,6 +24,9 @@ class Camera : public Component {
   float farClip = 2000;
   Color clearColor{0.53f, 0.72f, 0.90f, 1};
 
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  void OnEnable() override;
+  void OnDisable() override;
   // The first enabled camera on an active object, or null.
   static Camera* main(const World& world);
 

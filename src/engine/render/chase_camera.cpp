@@ -21,10 +21,7 @@ void ChaseCamera::describe(TypeBuilder<ChaseCamera>& t) {
 GameObject* ChaseCamera::currentTarget() const {
   if (GameObject* t = target.get()) return t->activeInHierarchy() ? t : nullptr;
   if (followTag.empty()) return nullptr;
-  auto tagged = world().findAllWithTag(followTag);
-  for (GameObject* o : tagged)
-    if (o != &gameObject()) return o;
-  return nullptr;
+  return world().firstWithTag(followTag, &gameObject());
 }
 
 Vec3 ChaseCamera::desiredPosition(Vec3 position, Vec3 forward) const {

@@ -117,7 +117,7 @@ void GlRenderer::gatherScene(World& world) {
   float k = light ? light->intensity : 1.0f;
   scene_.lightColor = {lc.r * k, lc.g * k, lc.b * k, 1};
   scene_.ambient = light ? light->ambient : Color{0.35f, 0.38f, 0.42f, 1};
-  for (MeshRenderer* mr : world.findAll<MeshRenderer>()) {
+  for (MeshRenderer* mr : world.enabledComponents<MeshRenderer>()) {
     if (!mr->enabled()) continue;
     auto shape = mr->shapeKind();
     if (!shape) continue;

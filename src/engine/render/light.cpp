@@ -13,12 +13,20 @@ void Light::describe(TypeBuilder<Light>& t) {
   t.field("ambient", &Light::ambient);
 }
 
+void Light::OnEnable() {
+  world().keepEnabled(*this, true);
+}
+
+void Light::OnDisable() {
+  world().keepEnabled(*this, false);
+}
+
 Vec3 Light::direction() const {
   return transform().forward();
 }
 
 Light* Light::main(const World& world) {
-  for (Light* l : world.findAll<Light>())
+  for (Light* l : world.enabledComponents<Light>())
     if (l->isActiveAndEnabled()) return l;
   return nullptr;
 }

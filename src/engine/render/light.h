@@ -17,6 +17,9 @@ class Light : public Component {
   float intensity = 1;
   Color ambient{0.35f, 0.38f, 0.42f, 1};
 
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  void OnEnable() override;
+  void OnDisable() override;
   Vec3 direction() const;
   static Light* main(const World& world);
 };

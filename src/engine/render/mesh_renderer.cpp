@@ -13,6 +13,14 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
   t.field("emissive", &MeshRenderer::emissive);
 }
 
+void MeshRenderer::OnEnable() {
+  world().keepEnabled(*this, true);
+}
+
+void MeshRenderer::OnDisable() {
+  world().keepEnabled(*this, false);
+}
+
 void MeshRenderer::Awake() {
   // Said once here rather than every frame by the renderer; the object simply stays unseen.
   if (!shapeKind())

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,14 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
   t.field("referenceWidth", &Canvas::referenceWidth);
   t.field("referenceHeight", &Canvas::referenceHeight);
   t.field("sortOrder", &Canvas::sortOrder);
+}
+
+void Canvas::OnEnable() {
+  world().keepEnabled(*this, true);
+}
+
+void Canvas::OnDisable() {
+  world().keepEnabled(*this, false);
 }
 
 Vec2 Canvas::reference() const {

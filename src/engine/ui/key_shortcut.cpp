@@ -15,6 +15,14 @@ void KeyShortcut::describe(TypeBuilder<KeyShortcut>& t) {
   t.field("button", &KeyShortcut::button);
 }
 
+void KeyShortcut::OnEnable() {
+  world().keepEnabled(*this, true);
+}
+
+void KeyShortcut::OnDisable() {
+  world().keepEnabled(*this, false);
+}
+
 bool KeyShortcut::buttonReachable(const std::vector<WidgetEntry>& widgets, Vec2 screen) const {
   return engine::buttonReachable(button.get(), widgets, screen);
 }
@@ -32,7 +40,7 @@ bool buttonReachable(const Button* b, const std::vector<WidgetEntry>& widgets, V
 
 void KeyShortcut::runAll(World& world, const Input& input, Vec2 screen) {
   std::vector<KeyShortcut*> pressed;
-  for (KeyShortcut* s : world.findAll<KeyShortcut>()) {
+  for (KeyShortcut* s : world.enabledComponents<KeyShortcut>()) {
     if (!s->isActiveAndEnabled()) continue;
     std::optional<Key> k = s->parsedKey();
     if (!k && !s->reportedBadKey_) {

@@ -32,6 +32,9 @@ class KeyShortcut : public Component {
   std::string key;  // as scene files name keys: "Escape", "P", "Space"
   Live<Button> button;
 
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  void OnEnable() override;
+  void OnDisable() override;
   std::optional<Key> parsedKey() const { return keyFromName(key); }
   // The button as a finger would find it now: shown, interactable, and the topmost widget at its
   // centre.

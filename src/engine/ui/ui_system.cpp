@@ -59,6 +59,7 @@ void UiSystem::onInput(World& world) {
   // Heard once, in the frame the window lost the player's attention.
   if (wasFocused_ && !in->focused()) FocusLossShortcut::runAll(world, screen);
   wasFocused_ = in->focused();
+  if (in->touchCount() == 0) return;
   // Collected after the shortcuts: a shortcut's click may have opened or closed a panel.
   auto widgets = collectWidgets(world);
   std::vector<int> finished;

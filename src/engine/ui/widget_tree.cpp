@@ -65,10 +65,7 @@ HitKind hitKindOf(const GameObject& o, Component*& widget) {
 }  // namespace
 
 std::vector<WidgetEntry> collectWidgets(World& world) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : world.findAll<Canvas>()) {
-    if (c->enabled()) canvases.push_back(c);
-  }
+  std::vector<Canvas*> canvases = world.enabledComponents<Canvas>();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<WidgetEntry> out;

@@ -64,32 +64,47 @@ TEST_P(StaticMoveTable, TheColliderIsFoundWhereTheMoveLeftIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWayOfMoving, StaticMoveTable,
-    ::testing::Values(
-        MoveCase{"ItsOwnPosition", [](auto&, auto&, auto& b, auto&) { b.transform().setPosition({0, 0, 3}); },
-                 {0, 0, 1}, 2.0f},
-        MoveCase{"ItsParent",
-                 [](auto&, auto& h, auto&, auto&) { h.transform().setPosition({0, 0, -2}); },
-                 {0, 0, 1}, 2.0f},
-        MoveCase{"ItsGrandparentTurning",
-                 [](auto& t, auto&, auto&, auto&) { t.transform().setRotation(Quat::euler({0, 90, 0})); },
-                 {1, 0, 0}, 4.0f},
-        MoveCase{"ReparentedKeepingItsLocalPlacement",
-                 [](auto&, auto&, auto& b, auto& o) { b.setParent(&o, false); }, {0, 0, 1}, 2.0f},
-        MoveCase{"ReparentedKeepingItsWorldPlacement",
-                 [](auto&, auto&, auto& b, auto& o) { b.setParent(&o, true); }, {0, 0, 1}, 4.0f},
-        MoveCase{"ItsOldParentAfterItLeft",
-                 [](auto&, auto& h, auto& b, auto&) {
-                   b.setParent(nullptr, true);
-                   h.transform().setPosition({0, 0, -2});
-                 },
-                 {0, 0, 1}, 4.0f},
-        MoveCase{"WhileHidden",
-                 [](auto&, auto&, auto& b, auto&) {
-                   b.setActive(false);
-                   b.transform().setPosition({0, 0, 3});
-                   b.setActive(true);
-                 },
-                 {0, 0, 1}, 2.0f}),
+    ::testing::Values(MoveCase{"ItsOwnPosition",
+                               [](auto&, auto&, auto& b, auto&) {
+                                 b.transform().setPosition({0, 0, 3});
+                               },
+                               {0, 0, 1},
+                               2.0f},
+                      MoveCase{"ItsParent",
+                               [](auto&, auto& h, auto&, auto&) {
+                                 h.transform().setPosition({0, 0, -2});
+                               },
+                               {0, 0, 1},
+                               2.0f},
+                      MoveCase{"ItsGrandparentTurning",
+                               [](auto& t, auto&, auto&, auto&) {
+                                 t.transform().setRotation(Quat::euler({0, 90, 0}));
+                               },
+                               {1, 0, 0},
+                               4.0f},
+                      MoveCase{"ReparentedKeepingItsLocalPlacement",
+                               [](auto&, auto&, auto& b, auto& o) { b.setParent(&o, false); },
+                               {0, 0, 1},
+                               2.0f},
+                      MoveCase{"ReparentedKeepingItsWorldPlacement",
+                               [](auto&, auto&, auto& b, auto& o) { b.setParent(&o, true); },
+                               {0, 0, 1},
+                               4.0f},
+                      MoveCase{"ItsOldParentAfterItLeft",
+                               [](auto&, auto& h, auto& b, auto&) {
+                                 b.setParent(nullptr, true);
+                                 h.transform().setPosition({0, 0, -2});
+                               },
+                               {0, 0, 1},
+                               4.0f},
+                      MoveCase{"WhileHidden",
+                               [](auto&, auto&, auto& b, auto&) {
+                                 b.setActive(false);
+                                 b.transform().setPosition({0, 0, 3});
+                                 b.setActive(true);
+                               },
+                               {0, 0, 1},
+                               2.0f}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST_F(StaticMoves, ATriggerFlagFlippedLaterByCodeOrByDataIsObeyed) {
