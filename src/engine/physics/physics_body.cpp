@@ -121,14 +121,25 @@ void PhysicsBody::buildShape() {
   auto oldShapes = std::move(childShapes_);
   childColliders_.clear();
   childShapes_.clear();
-  compound_ = std::make_unique<btCompoundShape>();
-  Transform& t = poseObject().transform();
-  Quat rotation = t.rotation();
-  Vec3 origin = t.position() + rotation * comOffset();
-  for (Collider* c : members_)
-    addShapeOf(*c, origin, rotation);
+  // A static collider or trigger centred on its object is its own shape: a compound around it
+  // would only cost memory and time in every pass Bullet makes over its objects.
+  if (single_ && single_->center == Vec3{}) {
+    if (auto shape = single_->createShape(single_->transform().lossyScale(), false)) {
+      childShapes_.push_back(std::move(shape));
+      childColliders_.push_back(single_);
+    }
+  } else {
+    compound_ = std::make_unique<btCompoundShape>();
+    Transform& t = poseObject().transform();
+    Quat rotation = t.rotation();
+    Vec3 origin = t.position() + rotation * comOffset();
+    for (Collider* c : members_)
+      addShapeOf(*c, origin, rotation);
+  }
   empty_ = childColliders_.empty();
-  object_->setCollisionShape(empty_ ? placeholder() : compound_.get());
+  btCollisionShape* shape = compound_ ? static_cast<btCollisionShape*>(compound_.get())
+                                      : (empty_ ? nullptr : childShapes_.front().get());
+  object_->setCollisionShape(empty_ ? placeholder() : shape);
 }
 
 void PhysicsBody::addShapeOf(Collider& c, Vec3 origin, Quat rotation) {

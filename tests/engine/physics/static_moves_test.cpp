@@ -107,6 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
                                2.0f}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
+TEST_F(StaticMoves, AColliderOffCentreOnItsObjectTurnsWithIt) {
+  box->setActive(false);
+  auto& post = world.createObject("Post");
+  post.transform().setPosition({0, 0, 8});
+  auto& shape = post.addComponent<engine::BoxCollider>();
+  shape.size = {2, 2, 2};
+  shape.center = {0, 0, 2};
+  world.step(engine::World::kFixedStep);
+  EXPECT_NEAR(distanceAlong({0, 0, 1}), 9.0f, 1e-3f);
+  post.transform().setRotation(Quat::euler({0, 180, 0}));
+  EXPECT_NEAR(distanceAlong({0, 0, 1}), 5.0f, 1e-3f);
+}
+
 TEST_F(StaticMoves, ATriggerFlagFlippedLaterByCodeOrByDataIsObeyed) {
   auto& collider = *box->getComponent<engine::BoxCollider>();
   collider.isTrigger = true;
