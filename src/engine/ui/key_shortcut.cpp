@@ -23,6 +23,15 @@ void KeyShortcut::OnDisable() {
   world().keepEnabled(*this, false);
 }
 
+std::optional<Key> KeyShortcut::parsedKey() const {
+  if (!parsedOnce_ || parsedFrom_ != key) {
+    parsed_ = keyFromName(key);
+    parsedFrom_ = key;
+    parsedOnce_ = true;
+  }
+  return parsed_;
+}
+
 bool KeyShortcut::buttonReachable(const std::vector<WidgetEntry>& widgets, Vec2 screen) const {
   return engine::buttonReachable(button.get(), widgets, screen);
 }

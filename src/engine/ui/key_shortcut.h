@@ -35,7 +35,8 @@ class KeyShortcut : public Component {
   // Kept in the world's list of enabled ones, which the frame reads instead of searching.
   void OnEnable() override;
   void OnDisable() override;
-  std::optional<Key> parsedKey() const { return keyFromName(key); }
+  // Parsed again only when `key` has changed since the last time: it is asked every frame.
+  std::optional<Key> parsedKey() const;
   // The button as a finger would find it now: shown, interactable, and the topmost widget at its
   // centre.
   bool buttonReachable(const std::vector<WidgetEntry>& widgets, Vec2 screen) const;
@@ -47,6 +48,9 @@ class KeyShortcut : public Component {
 
  private:
   bool reportedBadKey_ = false;
+  mutable std::string parsedFrom_;
+  mutable std::optional<Key> parsed_;
+  mutable bool parsedOnce_ = false;
 };
 
 }  // namespace engine
