@@ -48,7 +48,8 @@ class Transform {
 
   Transform* parent() const;
   GameObject& gameObject() const { return owner_; }
-  // Rises with every change of this placement; physics uses it to notice moves.
+  // Rises with every change of this placement. (Physics hears of moves through the object's
+  // placement watcher instead, which also covers a parent's moves.)
   uint64_t version() const { return version_; }
 
  private:

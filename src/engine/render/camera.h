@@ -24,7 +24,8 @@ class Camera : public Component {
   float farClip = 2000;
   Color clearColor{0.53f, 0.72f, 0.90f, 1};
 
-  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching; a
+  // class built on this one must call these from its own.
   void OnEnable() override;
   void OnDisable() override;
   // The first enabled camera on an active object, or null.

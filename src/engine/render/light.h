@@ -17,7 +17,8 @@ class Light : public Component {
   float intensity = 1;
   Color ambient{0.35f, 0.38f, 0.42f, 1};
 
-  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching; a
+  // class built on this one must call these from its own.
   void OnEnable() override;
   void OnDisable() override;
   Vec3 direction() const;

@@ -24,7 +24,8 @@ class MeshRenderer : public Component {
   // The shape to draw; nullopt (and nothing drawn) for a name that is not one of ours.
   std::optional<Shape> shapeKind() const { return shapeFromName(shape); }
 
-  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching; a
+  // class built on this one must call these from its own.
   void OnEnable() override;
   void OnDisable() override;
   void Awake() override;

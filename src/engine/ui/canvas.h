@@ -30,7 +30,8 @@ class Canvas : public Component {
   // A canvas rectangle as a screen rectangle (min top-left, max bottom-right).
   UiRect canvasToScreen(const UiRect& r, Vec2 screen) const;
 
-  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching; a
+  // class built on this one must call these from its own.
   void OnEnable() override;
   void OnDisable() override;
   // The rectangle of a canvas of the default reference size, for widgets outside any canvas.

@@ -32,7 +32,8 @@ class KeyShortcut : public Component {
   std::string key;  // as scene files name keys: "Escape", "P", "Space"
   Live<Button> button;
 
-  // Kept in the world's list of enabled ones, which the frame reads instead of searching.
+  // Kept in the world's list of enabled ones, which the frame reads instead of searching; a
+  // class built on this one must call these from its own.
   void OnEnable() override;
   void OnDisable() override;
   // Parsed again only when `key` has changed since the last time: it is asked every frame.
