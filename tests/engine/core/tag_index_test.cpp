@@ -33,7 +33,9 @@ class TagIndex : public SceneTest {
       auto active = walk(tag, false);
       EXPECT_EQ(world.firstWithTag(tag), active.empty() ? nullptr : active.front());
       GameObject* second = active.size() > 1 ? active[1] : nullptr;
-      if (!active.empty()) EXPECT_EQ(world.firstWithTag(tag, active.front()), second);
+      if (!active.empty()) {
+        EXPECT_EQ(world.firstWithTag(tag, active.front()), second);
+      }
     }
   }
 
