@@ -1,8 +1,9 @@
 // bullet_floor BOXES TRUCKS STEPS: the benchmark scene on bare Bullet, the floor our engine is
-// measured against. Same world settings, shapes, masses, collision groups, wheels, tuning (the
-// vehicle package's first driving preset), anti-roll bars and suspension rays (which skip the
-// truck's own chassis and triggers, as the engine's do), and the same driver: full throttle up to
-// the preset's top speed, then coasting. The last line is per_step_us=N.
+// measured against. Same world settings (the engine's contact pool size included), shapes, masses,
+// collision groups, wheels, tuning (the vehicle package's first driving preset), anti-roll bars and
+// suspension rays (which skip the truck's own chassis and triggers, as the engine's do), and the
+// same driver: full throttle, whose pull fades towards the preset's top speed as the truck
+// controller's does. The last line is per_step_us=N.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/physics_scene/scene_layout.h"
+#include "engine/physics/physics_world.h"  // only for its contact pool size
 #include "kits/vehicle/driving_preset.h"
 
 namespace {
@@ -95,8 +97,15 @@ struct Truck {
   float startZ = 0;
 };
 
+btDefaultCollisionConstructionInfo collisionSettings() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = engine::PhysicsWorld::kContactPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = engine::PhysicsWorld::kContactPool;
+  return info;
+}
+
 struct Scene {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{collisionSettings()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -174,12 +183,14 @@ void addTruck(Scene& s, Point start, const kits::DrivingPreset& preset) {
   addVehicle(s, t, preset);
 }
 
-// The truck controller's sums: drive to the rear wheels below top speed, coast above it.
+// The truck controller's sums: full pull from standstill, fading with the square of the speed
+// to nothing at the preset's top speed; coasting once there is no drive.
 void drive(Truck& t, const kits::DrivingPreset& p) {
   btVector3 forward = t.body->getWorldTransform().getBasis() * btVector3(0, 0, 1);
   float v = float(t.body->getLinearVelocity().dot(forward));
   float mass = 1.0f / float(t.body->getInvMass());
-  float throttle = std::fabs(v) < p.maxSpeed || v <= 0 ? 1.0f : 0.0f;
+  float pull = 1 - (v / p.maxSpeed) * (v / p.maxSpeed);
+  float throttle = v <= 0 ? 1.0f : (v < p.maxSpeed ? std::max(0.0f, pull) : 0.0f);
   float brake = throttle == 0 ? kCoastDeceleration * mass : 0.0f;
   float engine = throttle * p.engineAcceleration * mass;
   for (int i = 0; i < 4; ++i) {

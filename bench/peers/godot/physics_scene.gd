@@ -20,14 +20,14 @@ const CAB_SIZE = Vector3(2.2, 1.4, 5.2)
 const WHEELS = [Vector3(-1, 0.5, 1.6), Vector3(1, 0.5, 1.6), Vector3(-1, 0.5, -1.6), Vector3(1, 0.5, -1.6)]
 const WHEEL_RADIUS = 0.5
 const SUSPENSION_REST = 0.4
-# The first driving preset of the vehicle package.
-const ENGINE_ACCELERATION = 5.5
-const FRICTION_SLIP = 1.5
-const ROLL_INFLUENCE = 0.05
-const STIFFNESS = 30.0
-const COMPRESSION = 4.0
-const RELAXATION = 5.0
-const MAX_SPEED = 26.0
+# The first driving preset of the vehicle package (kits/vehicle/driving_preset.cpp).
+const ENGINE_ACCELERATION = 2.9
+const FRICTION_SLIP = 1.4
+const ROLL_INFLUENCE = 1.0
+const STIFFNESS = 14.0
+const COMPRESSION = 2.6
+const RELAXATION = 3.2
+const MAX_SPEED = 24.0
 const COAST_DECELERATION = 0.6
 
 var boxes = 0
@@ -115,10 +115,14 @@ func add_truck(scene, start):
 	return truck
 
 
-# Full throttle to the top speed, then coasting: the truck controller's sums.
+# Full throttle, its pull fading with the square of the speed to nothing at the top speed, then
+# coasting: the truck controller's sums.
 func drive(truck):
 	var v = truck.linear_velocity.dot(truck.global_transform.basis.z)
-	var throttle = 1.0 if abs(v) < MAX_SPEED or v <= 0 else 0.0
+	var pull = 1 - (v / MAX_SPEED) * (v / MAX_SPEED)
+	var throttle = 1.0
+	if v > 0:
+		throttle = max(0.0, pull) if v < MAX_SPEED else 0.0
 	# The engine force goes to each driven wheel; ours is the total over the two.
 	truck.engine_force = throttle * ENGINE_ACCELERATION * MASS / 2
 	truck.brake = 0.0 if throttle > 0 else COAST_DECELERATION * MASS * STEP / 4

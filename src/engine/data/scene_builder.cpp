@@ -1,7 +1,7 @@
 #include "engine/data/scene_builder.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -59,12 +59,16 @@ void SceneBuilder::fail(const Source& where, const std::string& problem) const {
 
 std::shared_ptr<json> SceneBuilder::readFile(const std::string& file, const Source& from) {
   if (!safeRelativePath(file)) fail(from, "'" + file + "' is not a path inside the scene folder");
-  std::ifstream in(options_.sceneRoot / file, std::ios::binary);
+  std::ifstream in(options_.sceneRoot / file, std::ios::binary | std::ios::ate);
   if (!in) fail(from, "cannot read '" + file + "'");
-  std::stringstream text;
-  text << in.rdbuf();
+  // One buffer of the file's size: a level's text is read whole, so no copies of it pile up
+  // beside the parsed document.
+  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+    fail(from, "cannot read '" + file + "'");
   try {
-    return std::make_shared<json>(json::parse(text.str()));
+    return std::make_shared<json>(json::parse(text));
   } catch (const json::parse_error& e) {
     fail(Source{file, ""}, std::string("not valid JSON: ") + e.what());
   }
@@ -80,7 +84,7 @@ void SceneBuilder::buildFile(const std::string& file) {
   checkFileKeys(*doc, file);
   if (!doc->contains("objects")) fail(root, "missing \"objects\"");
   includeStack_.push_back(file);
-  buildObjects((*doc)["objects"], doc, nullptr, Source{file, "/objects"}, 0);
+  buildObjects((*doc)["objects"], nullptr, Source{file, "/objects"}, 0);
   includeStack_.pop_back();
 }
 
@@ -99,13 +103,15 @@ std::vector<float> SceneBuilder::numbersOf(const json& list, const Source& where
   return out;
 }
 
-void SceneBuilder::buildObjects(const json& list, const std::shared_ptr<json>& doc,
-                                GameObject* parent, const Source& where, int depth) {
+// Each object's part of the document is let go once the object is built (its field values move
+// to the pending list), so a big scene never holds its whole text as parsed JSON and as objects
+// at once.
+void SceneBuilder::buildObjects(json& list, GameObject* parent, const Source& where, int depth) {
   if (!list.is_array()) fail(where, "expected a list of objects");
   if (depth > kMaxDepth) fail(where, "objects nest too deep");
   for (std::size_t i = 0; i < list.size(); ++i) {
     Source item{where.file, at(where.pointer, i)};
-    const json& entry = list[i];
+    json& entry = list[i];
     if (entry.is_object() && entry.contains("include")) {
       if (entry.size() != 1) fail(item, "an include stands alone");
       const json& path = entry["include"];
@@ -120,16 +126,16 @@ void SceneBuilder::buildObjects(const json& list, const std::shared_ptr<json>& d
         fail(incRoot, "an included file must hold {\"objects\": [...]}");
       checkFileKeys(*inc, file);
       includeStack_.push_back(file);
-      buildObjects((*inc)["objects"], inc, parent, Source{file, "/objects"}, depth + 1);
+      buildObjects((*inc)["objects"], parent, Source{file, "/objects"}, depth + 1);
       includeStack_.pop_back();
       continue;
     }
-    buildObject(entry, doc, parent, item, depth);
+    buildObject(entry, parent, item, depth);
+    entry = nullptr;
   }
 }
 
-void SceneBuilder::buildObject(const json& obj, const std::shared_ptr<json>& doc,
-                               GameObject* parent, const Source& where, int depth) {
+void SceneBuilder::buildObject(json& obj, GameObject* parent, const Source& where, int depth) {
   if (!obj.is_object()) fail(where, "expected an object");
   static const char* known[] = {"id",       "name",  "tag",        "active",  "position",
                                 "rotation", "scale", "components", "children"};
@@ -159,10 +165,9 @@ void SceneBuilder::buildObject(const json& obj, const std::shared_ptr<json>& doc
   applyPlacement(o, obj, where);
   registerId(obj, where, &o, nullptr);
   if (obj.contains("components"))
-    buildComponents(o, obj["components"], doc, Source{where.file, at(where.pointer, "components")});
+    buildComponents(o, obj["components"], Source{where.file, at(where.pointer, "components")});
   if (obj.contains("children"))
-    buildObjects(obj["children"], doc, &o, Source{where.file, at(where.pointer, "children")},
-                 depth + 1);
+    buildObjects(obj["children"], &o, Source{where.file, at(where.pointer, "children")}, depth + 1);
 }
 
 void SceneBuilder::applyPlacement(GameObject& o, const json& obj, const Source& where) {
@@ -201,12 +206,11 @@ void SceneBuilder::registerId(const json& holder, const Source& where, GameObjec
   if (component) componentIds_[id] = component;
 }
 
-void SceneBuilder::buildComponents(GameObject& object, const json& list,
-                                   const std::shared_ptr<json>& doc, const Source& where) {
+void SceneBuilder::buildComponents(GameObject& object, json& list, const Source& where) {
   if (!list.is_array()) fail(where, "expected a list of components");
   for (std::size_t i = 0; i < list.size(); ++i) {
     Source item{where.file, at(where.pointer, i)};
-    const json& c = list[i];
+    json& c = list[i];
     if (!c.is_object()) fail(item, "expected a component");
     for (const auto& [key, value] : c.items())
       if (key != "type" && key != "id" && key != "fields" && key != "enabled")
@@ -226,7 +230,7 @@ void SceneBuilder::buildComponents(GameObject& object, const json& list,
     if (c.contains("fields")) {
       Source fs{item.file, at(item.pointer, "fields")};
       if (!c["fields"].is_object()) fail(fs, "expected an object of field values");
-      pending_.push_back(PendingFields{&comp, &c["fields"], doc, fs});
+      pending_.push_back(PendingFields{&comp, std::move(c["fields"]), fs});
     }
   }
 }
@@ -234,7 +238,7 @@ void SceneBuilder::buildComponents(GameObject& object, const json& list,
 void SceneBuilder::resolveFields() {
   for (const auto& p : pending_) {
     const TypeInfo& info = p.component->typeInfo();
-    for (const auto& [name, value] : p.fields->items()) {
+    for (const auto& [name, value] : p.fields.items()) {
       Source s{p.where.file, at(p.where.pointer, name)};
       const FieldInfo* field = info.field(name);
       if (!field) fail(s, info.name + " has no field '" + name + "'");

@@ -39,8 +39,7 @@ class SceneBuilder {
   };
   struct PendingFields {
     Component* component;
-    const nlohmann::json* fields;
-    std::shared_ptr<nlohmann::json> document;  // keeps `fields` alive
+    nlohmann::json fields;  // moved out of the document, which goes once its objects are built
     Source where;
   };
 
@@ -49,12 +48,9 @@ class SceneBuilder {
   void checkFileKeys(const nlohmann::json& doc, const std::string& file) const;
   // The numbers of a JSON list, each checked.
   std::vector<float> numbersOf(const nlohmann::json& list, const Source& where) const;
-  void buildObjects(const nlohmann::json& list, const std::shared_ptr<nlohmann::json>& doc,
-                    GameObject* parent, const Source& where, int depth);
-  void buildObject(const nlohmann::json& obj, const std::shared_ptr<nlohmann::json>& doc,
-                   GameObject* parent, const Source& where, int depth);
-  void buildComponents(GameObject& object, const nlohmann::json& list,
-                       const std::shared_ptr<nlohmann::json>& doc, const Source& where);
+  void buildObjects(nlohmann::json& list, GameObject* parent, const Source& where, int depth);
+  void buildObject(nlohmann::json& obj, GameObject* parent, const Source& where, int depth);
+  void buildComponents(GameObject& object, nlohmann::json& list, const Source& where);
   void applyPlacement(GameObject& object, const nlohmann::json& obj, const Source& where);
   void registerId(const nlohmann::json& holder, const Source& where, GameObject* object,
                   Component* component);

@@ -34,8 +34,17 @@ struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo PhysicsWorld::collisionSettings() {
+  btDefaultCollisionConstructionInfo info;
+  // Bullet sets aside room for 4,096 touching pairs up front (4 MB); a level has a few dozen at
+  // most, and past the pool Bullet simply allocates.
+  info.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
+  return info;
+}
+
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(collisionSettings())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -20,6 +20,7 @@ class btActionInterface;
 class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
+struct btDefaultCollisionConstructionInfo;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
 
@@ -30,6 +31,11 @@ class Rigidbody;
 
 class PhysicsWorld : public System, private PlacementWatcher {
  public:
+  // Touching pairs Bullet keeps room for before it allocates more.
+  static constexpr int kContactPool = 512;
+  // The world's collision settings; the bare-Bullet benchmark builds its world with them too.
+  static btDefaultCollisionConstructionInfo collisionSettings();
+
   PhysicsWorld();
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
