@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 
 extern char** environ;
@@ -84,9 +85,16 @@ Device::Device(Log& log) : Device(log, &Device::spawnProgram, &Device::pollProgr
 Device::Device(Log& log, Spawner spawner, Waiter waiter)
     : log_(log), spawner_(std::move(spawner)), waiter_(std::move(waiter)) {}
 
+// A phone hears of its network coming and going rather than asking each time; a second's delay
+// in noticing is what the game would see there too.
 bool Device::networkReachable() const {
   if (forcedNetwork_) return *forcedNetwork_;
-  return detectNetwork();
+  double now = clock_ ? clock_->unscaledTime : 0;
+  if (!detectedAt_ || now < *detectedAt_ || now - *detectedAt_ >= kNetworkRecheck) {
+    detected_ = detector_ ? detector_() : detectNetwork();
+    detectedAt_ = now;
+  }
+  return detected_;
 }
 
 void Device::forceNetwork(std::optional<bool> reachable) {
@@ -148,7 +156,8 @@ bool Device::openUrl(const std::string& url) {
   return true;
 }
 
-void Device::onInput(World&) {
+void Device::onInput(World& world) {
+  clock_ = &world.clock();
   if (!waiter_) return;
   std::erase_if(pending_, [this](const PendingOpen& open) {
     std::optional<int> exitCode = waiter_(open.child);
@@ -187,6 +196,7 @@ void Device::forgetSession() {
   // zombie, but what it says no longer reaches the player.
   noticesDue_.clear();
   quitRequested_ = false;
+  detectedAt_.reset();
 }
 
 long Device::spawnProgram(const std::vector<std::string>& argv) {

@@ -1,7 +1,8 @@
 // What the game asks of the machine it runs on: whether there is a network, how long the screen
 // may sit idle before it sleeps, opening an outside web address in the player's browser, and
-// quitting. Depends on POSIX (getifaddrs, posix_spawnp, waitpid) and the Log. The notice a page
-// that cannot open leaves the player is shown by the widget toolkit, which takes it from here.
+// quitting. Depends on POSIX (getifaddrs, posix_spawnp, waitpid), the Log and the frame's clock.
+// The notice a page that cannot open leaves the player is shown by the widget toolkit, which
+// takes it from here.
 #pragma once
 
 #include <atomic>
@@ -16,6 +17,7 @@ struct sockaddr;
 
 namespace engine {
 
+struct Clock;
 class Log;
 
 class Device : public System {
@@ -39,6 +41,10 @@ class Device : public System {
   // Tests give a spawner that records what would be started instead of starting it, and a
   // waiter that says how it ended.
   Device(Log& log, Spawner spawner, Waiter waiter = nullptr);
+
+  // Seconds of the game's unscaled clock a detected answer is kept: listing the machine's
+  // interfaces is a system call, and the game may ask many times a frame.
+  static constexpr double kNetworkRecheck = 1.0;
 
   bool networkReachable() const;
   // A value pins the answer (--offline, the scenario driver); nullopt goes back to detecting.
@@ -65,10 +71,13 @@ class Device : public System {
   // Addresses handed to xdg-open that it has not finished with yet.
   std::size_t opensPending() const { return pending_.size(); }
 
-  // At the input step: hears how the pending opens ended.
+  // At the input step: hears how the pending opens ended, and finds the world's clock, against
+  // whose unscaled time a detected network answer ages.
   void onInput(World& world) override;
   // What the player is to be told since the last call, oldest first.
   std::vector<std::string> takeNotices();
+  // Tests stand in for the machine's interfaces; null goes back to listing them.
+  void setNetworkDetector(std::function<bool()> detector) { detector_ = std::move(detector); }
 
   void requestQuit();
   bool quitRequested() const { return quitRequested_.load(); }
@@ -97,7 +106,11 @@ class Device : public System {
   Waiter waiter_;
   std::vector<PendingOpen> pending_;
   std::vector<std::string> noticesDue_;
+  std::function<bool()> detector_;
   std::optional<bool> forcedNetwork_;
+  const Clock* clock_ = nullptr;
+  mutable std::optional<double> detectedAt_;
+  mutable bool detected_ = false;
   int sleepTimeout_ = kSystemSleep;
   std::vector<std::string> opened_;
   std::atomic<bool> quitRequested_{false};

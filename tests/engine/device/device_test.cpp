@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/log/log.h"
 #include "engine/store/temp_dir.h"
@@ -42,6 +43,38 @@ TEST_F(DeviceTest, ForcedReachabilityWinsUntilCleared) {
   EXPECT_FALSE(device_.networkReachable());
   device_.forceNetwork(std::nullopt);
   EXPECT_EQ(device_.networkReachable(), detected);
+}
+
+TEST_F(DeviceTest, ADetectedAnswerIsKeptForASecondOfTheFrameClock) {
+  engine::World world(log_);
+  auto& device = world.addService(std::make_unique<Device>(log_));
+  int asked = 0;
+  bool up = true;
+  device.setNetworkDetector([&] {
+    ++asked;
+    return up;
+  });
+  world.step(0.1);
+  EXPECT_TRUE(device.networkReachable());
+  EXPECT_TRUE(device.networkReachable());
+  EXPECT_EQ(asked, 1) << "asked once however often the game wants to know";
+
+  up = false;
+  for (int i = 0; i < 8; ++i)
+    world.step(0.1);
+  EXPECT_TRUE(device.networkReachable()) << "0.8 s on, the old answer stands";
+  world.step(0.25);
+  EXPECT_FALSE(device.networkReachable()) << "a second on, the machine is asked again";
+  EXPECT_EQ(asked, 2);
+
+  device.forceNetwork(true);
+  EXPECT_TRUE(device.networkReachable());
+  device.forceNetwork(std::nullopt);
+  EXPECT_FALSE(device.networkReachable());
+  up = true;
+  device.forgetSession();
+  EXPECT_TRUE(device.networkReachable()) << "a fresh start asks at once";
+  EXPECT_EQ(asked, 3);
 }
 
 struct InterfaceCase {
