@@ -19,6 +19,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 from soundgen.music import TUNES, render  # noqa: E402  (after the bytecode switch)
+import sound_effects
 
 RATE = 22050
 
@@ -156,6 +157,9 @@ SOUNDS = {
     "click.wav": (click, RATE),
     "buy.wav": (buy, RATE),
 }
+
+
+SOUNDS.update(sound_effects.CLIPS)
 
 
 def write_wav(path, samples, rate, bits=16):

@@ -54,14 +54,21 @@ def sound(name, clip_name, *, id, loop=False, volume=1.0, play_on_awake=False):
 
 
 def mesh(name, pos, size, color, *, shape="box", rot=None, emissive=None, active=None, id=None,
-         tag=None, collider=False, trigger=False, children=None, sink=False):
+         tag=None, collider=False, trigger=False, children=None, sink=False, look=None):
     """A drawn unit shape; the object's scale is its size, so a unit box collider matches it.
     `sink`: ray casts, a truck's suspension rays among them, pass through the collider, so a
-    truck sinks into it (water) instead of rolling over it."""
+    truck sinks into it (water) instead of rolling over it. `look`: more of the MeshRenderer's
+    fields (a texture, a surface, a model; see materials.py), and "ground", the kind of ground
+    the wheels feel there."""
     fields = {"shape": shape, "color": color}
     if emissive:
         fields["emissive"] = emissive
+    look = dict(look or {})
+    ground = look.pop("ground", None)
+    fields.update(look)
     comps = [comp("MeshRenderer", fields)]
+    if ground:
+        comps.append(comp("GroundSurface", {"kind": ground}))
     if collider or trigger:
         box = {"isTrigger": True} if trigger else {}
         if sink:
@@ -104,8 +111,11 @@ def panel(name, children, *, id=None, active=None, color=rgb(0, 0, 0, 0.6), pos=
 
 
 def image(name, pos, size, color, *, id=None, active=None, children=None, fill=None,
-          blocks=False):
+          blocks=False, picture=None):
+    """`picture`: a PNG under assets/ui/ drawn in the rectangle, tinted by `color`."""
     fields = {"color": color, "raycastTarget": blocks}
+    if picture:
+        fields["texture"] = picture
     if fill is not None:
         fields["fillMethod"] = "Horizontal"
         fields["fillAmount"] = fill
@@ -113,10 +123,12 @@ def image(name, pos, size, color, *, id=None, active=None, children=None, fill=N
 
 
 def text(name, pos, size, value, *, font=40, color=rgb(1, 1, 1), align="Center", id=None,
-         active=None):
-    return obj(name, [rect(pos, size), comp("Text", {"text": value, "fontSize": font,
-                                                     "color": color, "alignment": align})],
-               id=id, active=active)
+         active=None, shadow=None):
+    """`shadow`: the colour of a drop shadow that keeps the text readable over the world."""
+    fields = {"text": value, "fontSize": font, "color": color, "alignment": align}
+    if shadow:
+        fields["shadowColor"] = shadow
+    return obj(name, [rect(pos, size), comp("Text", fields)], id=id, active=active)
 
 
 def button(name, pos, size, label, target, target_type, method, *, argument="", font=38,
@@ -128,6 +140,15 @@ def button(name, pos, size, label, target, target_type, method, *, argument="", 
                       comp("Button", fields, id=button_id),
                       comp("Text", {"text": label, "fontSize": font, "alignment": "Center",
                                     "color": rgb(0.08, 0.08, 0.1)})], id=id, active=active)
+
+
+def icon_button(name, pos, size, picture, target, target_type, method, *, id=None,
+                button_id=None, active=None):
+    """A button that is a picture only (assets/ui/...), with no caption."""
+    return obj(name, [rect(pos, size), comp("Image", {"color": rgb(1, 1, 1),
+                                                      "texture": picture}),
+                      comp("Button", {"target": ref(target), "targetType": target_type,
+                                      "method": method}, id=button_id)], id=id, active=active)
 
 
 def slider(name, pos, size, target, target_type, method, *, id, value=0.5):

@@ -19,6 +19,7 @@ Euler angle) tips the nose down.
 
 import math
 
+from . import materials
 from .blocks import comp, mesh, obj, rgb
 
 
@@ -45,6 +46,29 @@ CONCRETE = rgb(0.62, 0.62, 0.6)
 EARTH = rgb(0.45, 0.38, 0.28)
 GRASS = rgb(0.3, 0.52, 0.24)
 PLANK = rgb(0.62, 0.46, 0.28)
+WHITE = rgb(1, 1, 1)
+
+# What each colour a course is laid in is made of (the plans pass some colours of their own: the
+# cobbles of a street, asphalt and sand for the land beside a road, the stunt yards' packed earth,
+# their wooden ramps and their decks). A colour not named here is drawn as a plain colour.
+SURFACES = {
+    tuple(PAD): "asphalt", tuple(GRASS): "grass", tuple(EARTH): "dirt",
+    tuple(CONCRETE): "concrete", tuple(PLANK): "planks",
+    (0.42, 0.38, 0.35, 1.0): "cobbles", (0.4, 0.4, 0.42, 1.0): "asphalt",
+    (0.76, 0.7, 0.5, 1.0): "sand", (0.55, 0.5, 0.42, 1.0): "dirt",
+    (0.62, 0.5, 0.3, 1.0): "planks", (0.45, 0.42, 0.5, 1.0): "concrete_flat",
+}
+
+
+def dressed(colour, flat=False):
+    """The colour to draw in and the MeshRenderer's look for a surface of `colour`: textured
+    surfaces are drawn white, so the texture shows its own colours."""
+    kind = SURFACES.get(tuple(colour))
+    if kind is None:
+        return colour, {}
+    if flat and kind == "concrete":
+        kind = "concrete_flat"
+    return WHITE, materials.look(kind)
 
 
 class Course:
@@ -72,8 +96,8 @@ class Course:
         self.x, self.z = self.ahead(-length)
         (x, y, z), yaw = self.pose(-0.5)
         self.props.append(mesh("RoadEndStart", (x, y + 0.6, z),
-                               (ROAD_W + 2 * BANK_OFFSET + 2, 1.2, 1.0), CONCRETE,
-                               rot=(0, yaw, 0), collider=True))
+                               (ROAD_W + 2 * BANK_OFFSET + 2, 1.2, 1.0), WHITE,
+                               rot=(0, yaw, 0), collider=True, look=materials.look("hazard")))
         self.piece(length, 0.0, kind="causeway", width=ROAD_W, lines=False)
         self.x, self.z = self.ahead(length)
 
@@ -212,21 +236,29 @@ class Course:
         thick = 0.3 if kind == "board" else ROAD_T
         centre = (mx - up[0] * thick / 2, my - up[1] * thick / 2, mz - up[2] * thick / 2)
         colour = color or (PLANK if kind == "board" else self.road_color)
+        # The road's own texture carries its lines and kerbs; other colours are what they name.
+        if colour is self.road_color and tuple(colour) == tuple(ROAD):
+            colour, look = WHITE, materials.road(width, self.dist + length / 2)
+        else:
+            colour, look = dressed(colour, flat=True)
         parts = []
-        if lines and kind != "board" and length > 3:
+        if lines and kind != "board" and length > 3 and not look:
             parts.append(mesh("Line", (0, 0.5 + 0.01 / thick, 0), (0.02, 0.02 / thick, 0.6),
                               rgb(0.95, 0.95, 0.9)))
         self.pieces.append(mesh(self.next_name("Road"), centre, (width, thick, slope_len),
                                 colour, rot=(pitch, self.yaw, 0), collider=True,
-                                children=parts))
+                                children=parts, look=look))
         low, high = min(self.y, self.y + rise), max(self.y, self.y + rise)
         self.add_water(length, bend)
         if kind == "causeway":
             self.add_banks(length, high, width, bend)
             if low > 0.3:
                 self.support(mx, mz, my - thick, width, length, EARTH, pitch)
+            if high < 0.3:
+                self.add_shore(length, width, bend, beach=False)
         elif kind == "land":
             self.add_land(length, width, bend)
+            self.add_shore(length, width + 2 * LAND_W, bend, beach=True)
         elif kind == "bridge" and low > 0.3:
             self.pillar(mx, mz, my - thick, 1.6)
         elif kind == "board":
@@ -252,7 +284,7 @@ class Course:
         cx, cz = self.ahead(length / 2)
         self.water.append(mesh(self.next_name("Water"), (cx, top - 0.5, cz), (span, 1.0, reach),
                                self.water_color, rot=(0, self.yaw, 0), tag="water",
-                               collider=True, sink=True))
+                               collider=True, sink=True, look=materials.look("water")))
 
     def add_banks(self, length, high, width, bend):
         for side in (-1, 1):
@@ -270,9 +302,34 @@ class Course:
             lat = side * (width / 2 + LAND_W / 2 - 0.05)
             run = self.side_length(length, lat, bend)
             cx, cz = self.ahead(length / 2, lat)
+            colour, look = dressed(self.land_color, flat=True)
             self.pieces.append(mesh(self.next_name("Verge"), (cx, LAND_TOP - 0.5, cz),
-                                    (LAND_W + 0.1, 1.0, run), self.land_color,
-                                    rot=(0, self.yaw, 0), collider=True))
+                                    (LAND_W + 0.1, 1.0, run), colour,
+                                    rot=(0, self.yaw, 0), collider=True, look=look))
+
+    def add_shore(self, length, width, bend, *, beach):
+        """Where the water meets what the course stands on: foam washing against it and, beside
+        land, a sandy beach running down into the water. Only drawn: nothing here is touched."""
+        beach_depth, top, bottom = 3.0, LAND_TOP, WATER_TOP - 0.7
+        for side in (-1, 1):
+            waterline = side * width / 2
+            if beach:
+                lat = side * (width / 2 + beach_depth / 2)
+                cx, cz = self.ahead(length / 2, lat)
+                # A wedge climbs along its own +Z: turned so that it rises towards the road.
+                self.props.append(mesh(self.next_name("Beach"), (cx, (top + bottom) / 2, cz),
+                                       (self.side_length(length, lat, bend), top - bottom,
+                                        beach_depth), WHITE, shape="wedge",
+                                       rot=(0, self.yaw - 90 * side, 0),
+                                       look=materials.look("sand")))
+                waterline += side * beach_depth * (top - WATER_TOP) / (top - bottom)
+            # The foam's thick edge lies on the waterline and thins out over the water.
+            lat = waterline + side * 0.9
+            cx, cz = self.ahead(length / 2, lat)
+            self.props.append(mesh(self.next_name("Foam"), (cx, WATER_TOP + 0.03, cz),
+                                   (self.side_length(length, lat, bend), 1, 1.8), WHITE,
+                                   shape="plane", rot=(0, self.yaw + 90 * side, 0),
+                                   look=materials.look("foam")))
 
     def add_rails(self, length, rise, width, tag, bend):
         """Crash rails along both edges; `tag` is what touching them means ("environment" loses
@@ -282,18 +339,20 @@ class Course:
             lat = side * (width / 2 - 0.15)
             run = self.side_length(length, lat, bend) - OVERLAP + 0.1
             cx, cz = self.ahead(length / 2, lat)
+            colour, look = (WHITE, materials.look("hazard")) if tag else dressed(CONCRETE)
             self.props.append(mesh(self.next_name("Rail"), (cx, self.y + rise / 2 + 0.45, cz),
-                                   (0.3, 0.9, run), BARRIER if tag else CONCRETE,
-                                   rot=(pitch, self.yaw, 0), tag=tag or None, collider=True))
+                                   (0.3, 0.9, run), colour, rot=(pitch, self.yaw, 0),
+                                   tag=tag or None, collider=True, look=look))
 
     def support(self, x, z, top, width, length, color, pitch):
+        colour, look = dressed(color, flat=True)
         self.pieces.append(mesh(self.next_name("Embankment"), (x, (top + GROUND_TOP) / 2, z),
-                                (width, top - GROUND_TOP, length + OVERLAP), color,
-                                rot=(0, self.yaw, 0)))
+                                (width, top - GROUND_TOP, length + OVERLAP), colour,
+                                rot=(0, self.yaw, 0), look=look))
 
     def pillar(self, x, z, top, size):
         self.pieces.append(mesh(self.next_name("Pillar"), (x, (top + GROUND_TOP) / 2, z),
-                                (size, top - GROUND_TOP, size), PAD, shape="cylinder"))
+                                (size, top - GROUND_TOP, size), CONCRETE, shape="cylinder"))
 
     # -- the level's own places ------------------------------------------------------------
 
@@ -321,5 +380,5 @@ class Course:
                                            0.0]]
         (x, y, z), yaw = self.pose(-1.0)
         self.props.append(mesh("RoadEnd", (x, y + 0.6, z),
-                               (ROAD_W + 2 * BANK_OFFSET + 2, 1.2, 1.0), CONCRETE,
-                               rot=(0, yaw, 0), collider=True))
+                               (ROAD_W + 2 * BANK_OFFSET + 2, 1.2, 1.0), WHITE,
+                               rot=(0, yaw, 0), collider=True, look=materials.look("hazard")))

@@ -1,7 +1,8 @@
 """The level HUD: panels, buttons and the on-screen driving controls of each scheme."""
 
 from .blocks import (
-    button, canvas, comp, group, image, loading_panel, obj, panel, rect, ref, rgb, slider, text)
+    button, canvas, comp, group, icon_button, image, loading_panel, obj, panel, rect, ref, rgb,
+    slider, text)
 
 
 HUD = {
@@ -12,12 +13,18 @@ HUD = {
     "levelno": "hud-levelno", "instr_panel": "hud-instruction-panel",
     "instr_text": "hud-instruction-text", "cutscene": "hud-cutscene",
     "countdown": "hud-countdown", "pause_button": "hud-pause-button",
-    "resume_button": "hud-resume-button",
+    "resume_button": "hud-resume-button", "record_time": "hud-record-time",
+    "record_best": "hud-record-best", "record_new": "hud-record-new",
 }
 DIM = rgb(0, 0, 0, 0.55)
 WINDOW = rgb(0.1, 0.12, 0.17, 0.96)
 RED = rgb(0.85, 0.22, 0.18)
 GREEN = rgb(0.25, 0.8, 0.35)
+SHADOW = rgb(0, 0, 0, 0.75)
+
+
+def picture(name):
+    return "ui/hud/%s.png" % name
 
 
 def hud_button(name, pos, label, method, *, size=(480, 100), color=rgb(0.95, 0.62, 0.12),
@@ -27,26 +34,45 @@ def hud_button(name, pos, label, method, *, size=(480, 100), color=rgb(0.95, 0.6
 
 
 def caption(name, value, color, id):
-    return text(name, (0, 270), (1400, 150), value, font=110, color=color, id=id, active=False)
+    return text(name, (0, 270), (1400, 150), value, font=110, color=color, id=id, active=False,
+                shadow=SHADOW)
 
 
 def top_bar():
     return group("TopBar", (0, 0), (1920, 1080), [
         image("ClockBack", (0, 480), (300, 96), rgb(0, 0, 0, 0.5)),
-        text("timerText", (0, 480), (300, 96), "000", font=72, id=HUD["timer"]),
+        text("timerText", (0, 480), (300, 96), "000", font=72, id=HUD["timer"], shadow=SHADOW),
+        image("LevelBack", (-725, 480), (390, 84), rgb(0, 0, 0, 0.45)),
         text("Levelno", (-700, 480), (440, 90), "Level 1", font=56, align="Left",
-             id=HUD["levelno"]),
-        hud_button("Pause", (870, 470), "II", "Pause", size=(120, 110),
-                   button_id=HUD["pause_button"]),
+             id=HUD["levelno"], shadow=SHADOW),
+        icon_button("Pause", (870, 470), (124, 124), picture("pause"), HUD["uic"],
+                    "UIController", "Pause", button_id=HUD["pause_button"]),
+        speedometer(),
+    ])
+
+
+def speedometer():
+    """Top right, under the pause button: clear of the road, which runs up the middle."""
+    return obj("Speedometer", [rect((735, 255), (300, 300)),
+                               comp("Image", {"color": rgb(1, 1, 1), "texture":
+                                              picture("speedometer"), "raycastTarget": False}),
+                               comp("Speedometer", {"needle": ref("hud-speedo-needle"),
+                                                    "speedText": ref("hud-speedo-text"),
+                                                    "topSpeed": 140, "sweep": 135})], [
+        image("Needle", (0, 0), (19, 300), rgb(1, 1, 1), picture=picture("needle"),
+              id="hud-speedo-needle"),
+        image("Hub", (0, 0), (30, 30), rgb(1, 1, 1), picture=picture("hub")),
+        text("Speed", (0, -78), (160, 56), "0", font=44, id="hud-speedo-text", shadow=SHADOW),
+        text("Unit", (0, -118), (160, 30), "km/h", font=22, color=rgb(0.8, 0.82, 0.86)),
     ])
 
 
 def drive_buttons():
     return group("SelectDrivebtn", (0, 0), (1920, 1080), [
-        hud_button("LowLight", (-850, -170), "LOW", "LowLight", size=(170, 100),
-                   color=rgb(0.9, 0.85, 0.5)),
-        hud_button("HighLight", (-850, -290), "HIGH", "HighLight", size=(170, 100),
-                   color=rgb(1, 1, 0.85)),
+        icon_button("LowLight", (-862, 95), (112, 112), picture("light_low"), HUD["uic"],
+                    "UIController", "LowLight"),
+        icon_button("HighLight", (-862, -30), (112, 112), picture("light_high"), HUD["uic"],
+                    "UIController", "HighLight"),
         driving_controls(),
         obj("SmallBannerRight", [comp("SmallBannerRight")]),
     ], id=HUD["drive"], active=False)
@@ -62,34 +88,31 @@ CONTROL_IDS = {
     "wheel": "hud-ctl-wheel", "wheel_marker": "hud-ctl-wheel-marker", "tilt": "hud-ctl-tilt",
     "tilt_marker": "hud-ctl-tilt-marker",
 }
-PEDAL = rgb(0.2, 0.22, 0.26, 0.85)
-CONTROL_LABEL = rgb(0.95, 0.95, 0.95)
 
 
 def with_id(component, id):
     return dict(component, id=id)
 
 
-def drive_button(name, pos, size, label, action, *, id):
-    return obj(name, [rect(pos, size), comp("Image", {"color": PEDAL}),
-                      comp("DriveButton", {"action": action}, id=id),
-                      comp("Text", {"text": label, "fontSize": 34, "alignment": "Center",
-                                    "color": CONTROL_LABEL})])
+def drive_button(name, pos, size, art, action, *, id):
+    """A pedal or steering button: its picture darkens while a finger holds it."""
+    return obj(name, [rect(pos, size), comp("Image", {"color": rgb(1, 1, 1),
+                                                      "texture": picture(art)}),
+                      comp("DriveButton", {"action": action}, id=id)])
 
 
 def steering_wheel_group():
     c = CONTROL_IDS
+    # The control's own rectangle takes the touches; the picture inside turns with the wheel.
     return group("SteeringWheelControls", (0, 0), (1920, 1080), [
-        obj("SteeringWheel", [rect((-540, -330), (300, 300)),
-                              comp("Image", {"color": rgb(0.12, 0.12, 0.14, 0.8)}),
+        obj("SteeringWheel", [rect((-690, -345), (360, 360)),
+                              comp("Image", {"color": rgb(0, 0, 0, 0)}),
                               comp("SteeringWheelControl", {"maxWheelAngle": 180,
                                                             "returnSpeed": 360,
-                                                            "marker": ref(c["wheel_marker"])},
+                                                            "wheelImage": ref(c["wheel_marker"])},
                                    id=c["wheel"])], [
-            image("Hub", (0, 0), (110, 110), rgb(0.3, 0.3, 0.34, 0.9)),
-            obj("RimMarker", [with_id(rect((0, 114), (56, 56)), c["wheel_marker"]),
-                              comp("Image", {"color": rgb(0.95, 0.62, 0.12),
-                                             "raycastTarget": False})]),
+            image("WheelPicture", (0, 0), (360, 360), rgb(1, 1, 1), picture=picture("wheel"),
+                  id=c["wheel_marker"]),
         ]),
     ], id=c["wheel_group"], active=False)
 
@@ -97,33 +120,38 @@ def steering_wheel_group():
 def tilt_group():
     c = CONTROL_IDS
     return group("TiltControls", (0, 0), (1920, 1080), [
-        obj("TiltGauge", [rect((-540, -420), (420, 44)),
-                          comp("Image", {"color": rgb(0.12, 0.12, 0.14, 0.8),
+        obj("TiltGauge", [rect((-600, -420), (460, 40)),
+                          comp("Image", {"color": rgb(0.07, 0.08, 0.1, 0.72),
                                          "raycastTarget": False}),
                           comp("TiltSteerControl", {"fullTiltDegrees": 30,
                                                     "deadZoneDegrees": 3,
                                                     "marker": ref(c["tilt_marker"])},
                                id=c["tilt"])], [
-            obj("TiltMarker", [with_id(rect((0, 0), (30, 64)), c["tilt_marker"]),
-                               comp("Image", {"color": rgb(0.95, 0.62, 0.12),
+            image("TiltCentre", (0, 0), (4, 40), rgb(1, 1, 1, 0.5)),
+            obj("TiltMarker", [with_id(rect((0, 0), (34, 70)), c["tilt_marker"]),
+                               comp("Image", {"color": rgb(0.98, 0.66, 0.14),
                                               "raycastTarget": False})]),
         ]),
-        text("TiltLabel", (-540, -360), (420, 50), "TILT TO STEER", font=32),
+        text("TiltLabel", (-600, -360), (460, 50), "TILT TO STEER", font=32, shadow=SHADOW),
     ], id=c["tilt_group"], active=False)
 
 
 def driving_controls():
     c = CONTROL_IDS
     pedals = group("Pedals", (0, 0), (1920, 1080), [
-        drive_button("BrakePedal", (440, -400), (150, 180), "BRAKE", "Brake", id="hud-ctl-brake"),
-        drive_button("GasPedal", (620, -390), (150, 220), "GAS", "Gas", id="hud-ctl-gas"),
+        drive_button("BrakePedal", (455, -410), (180, 180), "pedal_brake", "Brake",
+                     id="hud-ctl-brake"),
+        drive_button("GasPedal", (650, -385), (160, 240), "pedal_gas", "Gas", id="hud-ctl-gas"),
     ], id=c["pedals_group"], active=False)
     touch = group("TouchButtons", (0, 0), (1920, 1080), [
-        drive_button("LeftButton", (-620, -400), (200, 180), "<", "Left", id="hud-ctl-left"),
-        drive_button("RightButton", (-380, -400), (200, 180), ">", "Right", id="hud-ctl-right"),
-        drive_button("BrakeButton", (440, -400), (170, 180), "BRAKE", "Brake",
+        drive_button("LeftButton", (-720, -400), (200, 200), "steer_left", "Left",
+                     id="hud-ctl-left"),
+        drive_button("RightButton", (-490, -400), (200, 200), "steer_right", "Right",
+                     id="hud-ctl-right"),
+        drive_button("BrakeButton", (455, -410), (180, 180), "pedal_brake", "Brake",
                      id="hud-ctl-tbrake"),
-        drive_button("GasButton", (630, -400), (170, 180), "GAS", "Gas", id="hud-ctl-tgas"),
+        drive_button("GasButton", (650, -385), (160, 240), "pedal_gas", "Gas",
+                     id="hud-ctl-tgas"),
     ], id=c["buttons_group"], active=False)
     buttons = ["hud-ctl-brake", "hud-ctl-gas", "hud-ctl-left", "hud-ctl-right",
                "hud-ctl-tbrake", "hud-ctl-tgas"]
@@ -136,11 +164,16 @@ def driving_controls():
 
 
 def instruction_panel():
+    """Top left, under the level label: the road ahead runs up the middle of the picture and
+    the mission must never hide it."""
     return panel("InstructionPanel", [
-        text("Heading", (0, 70), (1200, 60), "MISSION", font=40, color=rgb(0.95, 0.7, 0.2)),
-        text("instructionText", (0, -25), (1240, 130), "", font=40, id=HUD["instr_text"]),
+        image("Accent", (-386, 0), (8, 214), rgb(0.95, 0.7, 0.2)),
+        text("Heading", (0, 72), (720, 50), "MISSION", font=34, color=rgb(0.95, 0.7, 0.2),
+             align="Left"),
+        text("instructionText", (0, -22), (720, 140), "", font=32, id=HUD["instr_text"],
+             align="Left"),
         rect_banner_holder(),
-    ], id=HUD["instr_panel"], active=False, color=WINDOW, pos=(0, 280), size=(1300, 230))
+    ], id=HUD["instr_panel"], active=False, color=WINDOW, pos=(-565, 315), size=(780, 214))
 
 
 def rect_banner_holder():
@@ -174,12 +207,24 @@ def gameover_panel():
 
 def complete_panel():
     return panel("Gamecomplete", [
-        image("Window", (0, -20), (900, 620), WINDOW),
-        text("Title", (0, 200), (860, 120), "LEVEL COMPLETE!", font=90, color=GREEN),
-        text("Reward", (0, 100), (860, 70), "+500 COINS", font=52, color=rgb(1, 0.85, 0.2)),
-        hud_button("Next", (0, -30), "NEXT LEVEL", "Next", color=GREEN),
-        hud_button("MainMenuCom", (0, -150), "MAIN MENU", "MainMenuCom"),
+        image("Window", (0, -20), (900, 700), WINDOW),
+        text("Title", (0, 250), (860, 120), "LEVEL COMPLETE!", font=90, color=GREEN),
+        text("Reward", (0, 160), (860, 70), "+500 COINS", font=52, color=rgb(1, 0.85, 0.2)),
+        text("TimeTaken", (-200, 70), (400, 70), "TIME 0:00.0", font=46, id=HUD["record_time"]),
+        text("BestTime", (200, 70), (400, 70), "BEST 0:00.0", font=46,
+             color=rgb(0.75, 0.9, 1.0), id=HUD["record_best"]),
+        text("NewBest", (0, 10), (500, 50), "NEW BEST TIME!", font=36, color=rgb(1, 0.85, 0.2),
+             id=HUD["record_new"], active=False),
+        hud_button("Next", (0, -90), "NEXT LEVEL", "Next", color=GREEN),
+        hud_button("MainMenuCom", (0, -210), "MAIN MENU", "MainMenuCom"),
     ], id=HUD["complete"], active=False, color=DIM)
+
+
+def level_record():
+    """Always on, so that it starts with the level; it fills the completion panel's times."""
+    return obj("LevelRecord", [comp("LevelRecord", {
+        "timeText": ref(HUD["record_time"]), "bestText": ref(HUD["record_best"]),
+        "newBest": ref(HUD["record_new"])})])
 
 
 def pause_panel():
@@ -219,6 +264,7 @@ def key_shortcuts():
 def level_hud():
     return canvas("HUD", [
         key_shortcuts(),
+        level_record(),
         top_bar(),
         drive_buttons(),
         instruction_panel(),

@@ -1,5 +1,6 @@
 """The two level scenes and the level files they include, one per level plan."""
 
+from . import materials
 from .blocks import comp, mesh, obj, ref, rgb, sound
 from .trucks import TRUCKS, truck
 from .hud import HUD, level_hud, ui_controller
@@ -44,19 +45,30 @@ def mode2_levels():
 
 
 def scene_basics():
+    """The camera behind the truck, aiming ahead of it so the road in front shows above the
+    truck; the afternoon sun with its shadows; the sky with its haze towards the horizon."""
     return [
-        obj("MainCamera", [comp("Camera", {"fieldOfView": 60, "farClip": 1500}),
+        obj("MainCamera", [comp("Camera", {"fieldOfView": 58, "farClip": 1500}),
                            comp("ChaseCamera", {"followTag": "Player", "distance": 12,
-                                                "height": 5, "lookHeight": 1.5,
-                                                "smoothing": 5})],
+                                                "height": 6, "lookHeight": 1.2,
+                                                "smoothing": 5, "lookAhead": 9,
+                                                "speedFov": 8, "speedDistance": 2.5,
+                                                "fullSpeed": 22})],
             pos=(0, 5, -12)),
-        obj("Sun", [comp("Light", {"intensity": 1.0})], rot=(50, 30, 0)),
+        obj("Sun", [comp("Light", {"intensity": 1.05, "color": rgb(1, 0.96, 0.88),
+                                   "shadowDistance": 90}),
+                    comp("Sky", {"zenithColor": rgb(0.22, 0.45, 0.84),
+                                 "horizonColor": rgb(0.72, 0.82, 0.92),
+                                 "skyAmbient": rgb(0.42, 0.47, 0.56),
+                                 "groundAmbient": rgb(0.3, 0.29, 0.24),
+                                 "fogStart": 120, "fogEnd": 900, "cloudCover": 0.42})],
+            rot=(50, 30, 0)),
     ]
 
 
 def ground():
-    return mesh("Ground", (0, GROUND_TOP - 0.5, 0), (3000, 1, 3000), rgb(0.32, 0.55, 0.25),
-                collider=True)
+    return mesh("Ground", (0, GROUND_TOP - 0.5, 0), (3000, 1, 3000), rgb(0.95, 1.0, 0.92),
+                collider=True, look=materials.look("grass"))
 
 
 def level_scene(mode, levels, instructions):

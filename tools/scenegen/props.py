@@ -3,25 +3,28 @@ and rocks, scenery, and the route object itself."""
 
 import math
 
+from . import materials
 from .blocks import comp, mesh, obj, ref, rgb
-from .hud import GREEN
-from .course import (
-    BARRIER, CONCRETE, Course, GROUND_TOP, LAND_TOP, LAND_W, PAD, ROAD_W, ROCK, START_Y,
-    WATER_W)
+from .course import Course, GROUND_TOP, LAND_TOP, LAND_W, PAD, ROAD_W, START_Y, WATER_W
 
 
-def arch(name, color, *, width=ROAD_W + 1.0, height=5.0, emissive=None):
-    e = emissive or [c * 0.4 for c in color[:3]] + [1]
-    return [
-        mesh(name + "PostL", (-width / 2, height / 2, 0), (0.4, height, 0.4), color, emissive=e),
-        mesh(name + "PostR", (width / 2, height / 2, 0), (0.4, height, 0.4), color, emissive=e),
-        mesh(name + "Beam", (0, height, 0), (width + 0.4, 0.6, 0.4), color, emissive=e),
-    ]
+WHITE = rgb(1, 1, 1)
+
+
+def drawn(name, model, pos=(0, 0, 0), rot=None, scale=None, **fields):
+    """An object drawn as one of the models of tools/make_models.py."""
+    return obj(name, [comp("MeshRenderer", materials.model(model, **fields))], pos=pos, rot=rot,
+               scale=scale)
+
+
+def arch(name, model):
+    """A portal over the road, nine metres between its posts and five high."""
+    return [drawn(name + "Arch", model)]
 
 
 def checkpoint(c, prefix):
     pos, yaw = c.checkpoint_pose
-    marker = obj("Marker", None, arch("Gate", GREEN), pos=(0, -START_Y, 0))
+    marker = obj("Marker", None, arch("Gate", "gate_checkpoint"), pos=(0, -START_Y, 0))
     return obj("CheckPoint", [comp("checkPoint"),
                               comp("BoxCollider", {"isTrigger": True, "size": [ROAD_W, 5, 2],
                                                    "center": [0, 2.2, 0]})],
@@ -47,10 +50,7 @@ def finish(c, prefix, tag):
                                                       "size": [ROAD_W, 5, 3],
                                                       "center": [0, 2.5, 0]})],
                   id=prefix + "finish", tag=tag, pos=pos, rot=(0, yaw, 0))
-    chequer = [mesh("Banner", (0, 4.4, 0.25), (ROAD_W, 0.9, 0.05), rgb(1, 1, 1),
-                    emissive=rgb(0.3, 0.3, 0.3))]
-    gate = obj("FinishArch", None, arch("Finish", rgb(0.95, 0.95, 0.95)) + chequer, pos=pos,
-               rot=(0, yaw, 0))
+    gate = obj("FinishArch", None, arch("Finish", "gate_finish"), pos=pos, rot=(0, yaw, 0))
     return trigger, gate
 
 
@@ -89,17 +89,14 @@ def arrow(c, targets):
 PLANE_SPAN, PLANE_DEPTH = 12.0, 11.0
 
 
-def aeroplane(name, pos, nose_yaw, colour=rgb(0.2, 0.35, 0.7)):
+LIVERIES = ["aeroplane_blue", "aeroplane_red", "aeroplane_green"]
+
+
+def aeroplane(name, pos, nose_yaw, livery=0):
     """A parked aeroplane: touching any part of its box is touching the plane."""
-    white = rgb(0.92, 0.93, 0.95)
     return obj(name, [comp("BoxCollider", {"size": [PLANE_SPAN, 3.2, PLANE_DEPTH],
                                            "center": [0, 1.6, 0]})], [
-        mesh("Fuselage", (0, 1.6, 0), (1.8, 10, 1.8), white, shape="cylinder", rot=(90, 0, 0)),
-        mesh("Nose", (0, 1.6, 5.0), (1.8, 1.8, 1.8), white, shape="sphere"),
-        mesh("Wings", (0, 1.5, 0.5), (PLANE_SPAN, 0.2, 2.2), colour),
-        mesh("Tail", (0, 2.8, -4.4), (0.2, 2.2, 1.4), colour),
-        mesh("Tailplane", (0, 2.1, -4.5), (4.0, 0.15, 1.0), colour),
-        mesh("Gear", (0, 0.35, 0), (0.4, 0.7, 0.4), rgb(0.1, 0.1, 0.1), shape="cylinder"),
+        drawn("Airliner", LIVERIES[livery % len(LIVERIES)]),
     ], tag="Plane", pos=pos, rot=(0, nose_yaw, 0))
 
 
@@ -107,7 +104,6 @@ def airfield(c, start, length, sides, *, gap=1.2, width=ROAD_W, first=8.0, spaci
     """Aeroplanes parked nose to the road along a land stretch of course `c`, `gap` metres off
     its edge, on the given sides (1 right, -1 left), and a hangar behind them."""
     out = []
-    colours = [rgb(0.2, 0.35, 0.7), rgb(0.75, 0.2, 0.2), rgb(0.2, 0.6, 0.35)]
     n = 0
     along = first
     while along + PLANE_SPAN / 2 <= length:
@@ -116,12 +112,12 @@ def airfield(c, start, length, sides, *, gap=1.2, width=ROAD_W, first=8.0, spaci
             x, _, z = Course.place(start, along, lat)
             n += 1
             out.append(aeroplane(c.next_name("Aeroplane"), (x, LAND_TOP, z),
-                                 start[3] - 90 * side, colours[n % 3]))
+                                 start[3] - 90 * side, n))
         along += spacing
     for side in sides:
         x, _, z = Course.place(start, length / 2, side * (width / 2 + LAND_W + 10))
-        out.append(mesh("Hangar", (x, 3.5 + LAND_TOP, z), (max(20, length * 0.6), 7, 14),
-                        rgb(0.7, 0.72, 0.75), rot=(0, start[3], 0)))
+        out.append(drawn("Hangar", "hangar", (x, 3.5 + LAND_TOP, z), (0, start[3] + 90, 0),
+                         (14, 7, max(20, length * 0.6))))
     return out
 
 
@@ -147,32 +143,31 @@ def town(start, length, *, width=ROAD_W, seed=0, parked=(), walkers=4):
     for side in (-1, 1):
         x, _, z = Course.place(start, length / 2, side * (width / 2 + 1.25))
         out.append(mesh("Pavement", (x, LAND_TOP + 0.07, z), (2.5, 0.14, length + 0.6),
-                        CONCRETE, rot=(0, yaw, 0), collider=True))
+                        WHITE, rot=(0, yaw, 0), collider=True,
+                        look=materials.look("concrete_flat")))
         along, n = 4.0, 0
         while along + 4 <= length:
             n += 1
             h = 5 + (n * 3 + seed + (side > 0)) % 4
             x, _, z = Course.place(start, along + 3.5, side * (width / 2 + 2.5 + 4.0))
             wall = WALLS[(n + seed + side) % len(WALLS)]
+            # The town house is six metres high; taller and lower ones are it stretched.
             out.append(obj("House%s%02d" % ("L" if side < 0 else "R", n),
                            [comp("BoxCollider", {"size": [8, h, 7], "center": [0, h / 2, 0]})], [
-                mesh("Walls", (0, h / 2, 0), (8, h, 7), wall),
-                mesh("Roof", (0, h + 0.3, 0), (8.4, 0.6, 7.4), rgb(0.6, 0.2, 0.15)),
-                mesh("Door", (0, 1.1, -side * 3.51), (1.2, 2.2, 0.05), rgb(0.35, 0.2, 0.1)),
-                mesh("Window", (2.2, h * 0.6, -side * 3.51), (1.4, 1.2, 0.05),
-                     rgb(0.55, 0.7, 0.85), emissive=rgb(0.15, 0.2, 0.25)),
+                drawn("Building", "house_town", scale=(1, h / 6.0, 1),
+                      color=[0.8 + 0.2 * c for c in wall[:3]] + [1]),
             ], pos=(x, LAND_TOP, z), rot=(0, yaw + (90 if side > 0 else -90), 0)))
             along += 9.0
         for k in range(int(length // 14)):
             x, _, z = Course.place(start, 7 + 14 * k, side * (width / 2 + 0.4))
-            out.append(mesh("Lamp", (x, LAND_TOP + 2.5, z), (0.15, 5.0, 0.15),
-                            rgb(0.2, 0.2, 0.22)))
+            # The lamp's arm reaches out over the road.
+            out.append(drawn("Lamp", "street_lamp", (x, LAND_TOP, z),
+                             (0, yaw + (90 if side < 0 else -90), 0)))
     for i, (along, side) in enumerate(parked):
         x, _, z = Course.place(start, along, side * (width / 2 - 1.05))
         out.append(obj("ParkedCar%02d" % (i + 1), [comp("BoxCollider", {
             "size": [1.8, 1.4, 4.2], "center": [0, 0.7, 0]})], [
-            mesh("Body", (0, 0.55, 0), (1.8, 0.7, 4.2), SHIRTS[(i + 1) % 4]),
-            mesh("Top", (0, 1.1, -0.2), (1.6, 0.55, 2.2), rgb(0.25, 0.3, 0.35)),
+            drawn("Car", "car", color=SHIRTS[(i + 1) % 4]),
         ], pos=(x, LAND_TOP, z), rot=(0, yaw, 0)))
     for i in range(walkers):
         side = 1 if i % 2 else -1
@@ -194,10 +189,8 @@ def barriers(list_of, *, width=ROAD_W, length=3.4, y=0.0):
         lat = side * (width / 2 - length / 2)
         out.append(mesh("Barrier%02d" % (i + 1), (x + math.cos(a) * lat, py + 0.6,
                                                   z - math.sin(a) * lat),
-                        (length, 1.2, 0.6), BARRIER, rot=(0, yaw, 0), tag="environment",
-                        collider=True,
-                        children=[mesh("Stripe", (0, 0.2, 0.51), (0.9, 0.2, 0.05),
-                                       rgb(1, 1, 1))]))
+                        (length, 1.2, 0.6), WHITE, rot=(0, yaw, 0), tag="environment",
+                        collider=True, look=materials.look("hazard")))
     return out
 
 
@@ -213,7 +206,7 @@ def rocks(start, length, *, width=ROAD_W, first=6.0, spacing=11.0, seed=0, offse
             lat = side * (width / 2 + offset + size / 2 + 0.6 * ((n + seed) % 2))
             x, _, z = Course.place(start, along + 3 * ((n + seed) % 2), lat)
             out.append(obj("Rock%02d" % n, [
-                comp("MeshRenderer", {"shape": "sphere", "color": ROCK}),
+                comp("MeshRenderer", materials.model("rock", color=[0.9, 0.88, 0.85, 1])),
                 comp("SphereCollider", {"radius": 0.5})], tag="environment",
                 pos=(x, LAND_TOP + size * 0.3, z), scale=(size, size * 0.8, size)))
         along += spacing
@@ -225,8 +218,8 @@ def walls(start, length, *, width, height=1.1):
     out = []
     for side in (-1, 1):
         x, y, z = Course.place(start, length / 2, side * (width / 2 + 0.3))
-        out.append(mesh("Wall", (x, y + height / 2, z), (0.6, height, length + 0.4), CONCRETE,
-                        rot=(0, start[3], 0), collider=True,
+        out.append(mesh("Wall", (x, y + height / 2, z), (0.6, height, length + 0.4), WHITE,
+                        rot=(0, start[3], 0), collider=True, look=materials.look("concrete"),
                         children=[mesh("Stripe", (0, 0.3, 0), (1.02, 0.12, 1.0),
                                        rgb(0.95, 0.8, 0.1))]))
     return out
@@ -268,24 +261,23 @@ def scenery(c, name, seed, *, active=False):
     return obj(name, None, items, active=active)
 
 
+TREES = ["tree_round", "tree_pine", "tree_round", "tree_poplar", "tree_pine"]
+
+
 def tree(n, x, z):
-    h = 3.0 + n % 3
-    return obj("Tree%02d" % n, None, [
-        mesh("Trunk", (0, h / 2, 0), (0.5, h, 0.5), rgb(0.45, 0.3, 0.15), shape="cylinder"),
-        mesh("Crown", (0, h + 1.2, 0), (3.2, 3.2, 3.2), rgb(0.15, 0.5 + 0.05 * (n % 3), 0.2),
-             shape="sphere"),
-    ], pos=(x, GROUND_TOP, z))
+    """One of a few kinds of tree, each a little different in size and turn."""
+    k = 0.85 + 0.1 * (n % 4)
+    return drawn("Tree%02d" % n, TREES[n % len(TREES)], (x, GROUND_TOP, z), (0, (n * 47) % 360, 0),
+                 (k, k * (0.9 + 0.08 * (n % 3)), k))
 
 
 def house(n, x, z, yaw):
-    wall = WALLS[n % 3]
-    return obj("House%02d" % n, None, [
-        mesh("Walls", (0, 2.0, 0), (7, 4, 6), wall),
-        mesh("RoofA", (0, 5.0, -1.5), (7.4, 2.0, 3.0), rgb(0.6, 0.2, 0.15), shape="wedge"),
-        mesh("RoofB", (0, 5.0, 1.5), (7.4, 2.0, 3.0), rgb(0.6, 0.2, 0.15), shape="wedge",
-             rot=(0, 180, 0)),
-        mesh("Door", (0, 1.1, 3.01), (1.2, 2.2, 0.05), rgb(0.35, 0.2, 0.1)),
-    ], pos=(x, GROUND_TOP, z), rot=(0, yaw, 0))
+    """A cottage, now and then with a fence along its front garden."""
+    tint = [0.8 + 0.2 * c for c in WALLS[n % 3][:3]] + [1]
+    parts = [drawn("Cottage", "house_cottage", color=tint)]
+    if n % 2:
+        parts += [drawn("Fence%d" % k, "fence", (x0, 0, 5.2)) for k, x0 in enumerate((-4, 0, 4))]
+    return obj("House%02d" % n, None, parts, pos=(x, GROUND_TOP, z), rot=(0, yaw, 0))
 
 
 def finish_effect(index, pos, yaw):
@@ -297,5 +289,10 @@ def finish_effect(index, pos, yaw):
         bursts.append(mesh("Burst%d" % (i + 1), (math.cos(ang) * 3.5, 6.5 + math.sin(ang) * 1.5,
                                                  0.6), (0.7, 0.7, 0.7), col, shape="sphere",
                            emissive=[v * 0.9 for v in col[:3]] + [1]))
+    # Confetti over the line while the effect is lit.
+    bursts.append(obj("Confetti", [comp("ParticleEmitter", {
+        "color": rgb(1, 0.85, 0.3, 1), "endColor": rgb(0.9, 0.3, 0.5, 0.0), "size": 0.25,
+        "endSize": 0.2, "lifetime": 2.5, "speed": 6, "spread": 0.8, "gravity": 0.25,
+        "drag": 0.6, "rate": 40, "emitting": True, "maxParticles": 120})], pos=(0, 5.5, 0)))
     return obj("FinishEffect%02d" % (index + 1), None, bursts, active=False,
                pos=pos, rot=(0, yaw, 0))

@@ -1,4 +1,5 @@
-// A unit shape uploaded to the GPU: a vertex array with positions and normals, and its indices.
+// A mesh uploaded to the GPU: a vertex array with positions, normals and texture coordinates,
+// and its indices.
 #pragma once
 
 #include "engine/render/mesh_data.h"

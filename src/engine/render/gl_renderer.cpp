@@ -1,5 +1,8 @@
 #include "engine/render/gl_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <epoxy/gl.h>
 
 #include "engine/core/game_object.h"
@@ -7,53 +10,107 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_signature.h"
+#include "engine/render/gl_asset_cache.h"
+#include "engine/render/gl_effects.h"
 #include "engine/render/gl_frame_target.h"
-#include "engine/render/gl_mesh.h"
-#include "engine/render/gl_shader.h"
+#include "engine/render/gl_shadow_map.h"
+#include "engine/render/gl_sky.h"
+#include "engine/render/gl_texture.h"
 #include "engine/render/gl_ui_painter.h"
+#include "engine/render/gl_world_pass.h"
 #include "engine/render/light.h"
-#include "engine/render/mat4.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/png_file.h"
+#include "engine/render/sky.h"
+#include "engine/render/spot_light.h"
+#include "engine/render/track_marks.h"
 
 namespace engine {
 
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-out vec3 vNormal;
-void main() {
-  // Scales differ per axis, so normals go through the inverse transpose.
-  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-  gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
-}
-)";
+constexpr int kShadowUnit = 1;
+const Vec3 kDefaultSunDir = Vec3{0.3f, -1.0f, 0.5f}.normalized();
+constexpr Color kDefaultAmbient{0.35f, 0.38f, 0.42f, 1};
 
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec4 uEmissive;
-uniform vec3 uLightDir;
-uniform vec4 uLightColor;
-uniform vec4 uAmbient;
-out vec4 fragColor;
-void main() {
-  float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-  vec3 lit = uColor.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse) + uEmissive.rgb;
-  fragColor = vec4(min(lit, vec3(1.0)), uColor.a);
+// The nearest few headlights, packed the way the lit shader reads them.
+void packSpotLights(const RenderFrame& frame, Vec3 eye, FrameLighting& l) {
+  std::vector<const SpotLight*> spots(frame.spotLights.begin(), frame.spotLights.end());
+  std::sort(spots.begin(), spots.end(), [&](const SpotLight* a, const SpotLight* b) {
+    return distance(a->position(), eye) < distance(b->position(), eye);
+  });
+  l.spotCount = std::min<int>(static_cast<int>(spots.size()), shaders::kMaxSpotLights);
+  // The shader always reads all four; the unused ones reach nowhere and give no light.
+  l.spotPos.fill(0);
+  l.spotDir.fill(0);
+  l.spotColor.fill(0);
+  for (int i = 0; i < shaders::kMaxSpotLights; ++i) {
+    std::size_t o = static_cast<std::size_t>(i) * 4;
+    if (i >= l.spotCount) {
+      l.spotPos[o + 3] = 1;
+      l.spotDir[o + 1] = -1;
+      l.spotColor[o + 3] = 1;
+      continue;
+    }
+    const SpotLight& s = *spots[static_cast<std::size_t>(i)];
+    Vec3 p = s.position(), d = s.direction().normalized();
+    float half = std::clamp(s.angle, 1.0f, 179.0f) * 0.5f * kDegToRad;
+    float k = std::max(0.0f, s.intensity);
+    l.spotPos[o] = p.x, l.spotPos[o + 1] = p.y, l.spotPos[o + 2] = p.z;
+    l.spotPos[o + 3] = std::max(0.1f, s.range);
+    l.spotDir[o] = d.x, l.spotDir[o + 1] = d.y, l.spotDir[o + 2] = d.z;
+    l.spotDir[o + 3] = std::cos(half);
+    l.spotColor[o] = s.color.r * k, l.spotColor[o + 1] = s.color.g * k;
+    l.spotColor[o + 2] = s.color.b * k, l.spotColor[o + 3] = std::cos(half * 0.8f);
+  }
 }
-)";
 
-constexpr Shape kShapes[] = {Shape::Box, Shape::Cylinder, Shape::Sphere, Shape::Plane,
-                             Shape::Wedge};
+FrameLighting lightingOf(const RenderFrame& frame, float aspect, float time) {
+  const Camera& cam = *frame.camera;
+  FrameLighting l;
+  l.viewProj = cam.projectionMatrix(aspect) * cam.viewMatrix();
+  l.cameraPos = cam.transform().position();
+  const Light* light = frame.light;
+  l.sunDir = light ? light->direction().normalized() : kDefaultSunDir;
+  Color lc = light ? light->color : Color{1, 1, 1, 1};
+  float k = light ? light->intensity : 1.0f;
+  l.sunColor = {lc.r * k, lc.g * k, lc.b * k, 1};
+  l.skyAmbient = l.groundAmbient = light ? light->ambient : kDefaultAmbient;
+  l.fogColor = l.zenithColor = cam.clearColor;
+  if (const Sky* sky = frame.sky) {
+    l.skyAmbient = sky->skyAmbient;
+    l.groundAmbient = sky->groundAmbient;
+    l.fogColor = sky->horizonColor;
+    l.zenithColor = sky->zenithColor;
+    l.fogStart = sky->fogStart;
+    l.fogEnd = sky->fogEnd;
+  }
+  l.time = time;
+  packSpotLights(frame, l.cameraPos, l);
+  return l;
+}
+
+// The square the sun's map covers sits mostly ahead of the camera, where the road and truck are.
+void fitShadows(const RenderFrame& frame, int mapSize, FrameLighting& l) {
+  const Light* light = frame.light;
+  if (!light || !light->shadows || light->shadowDistance <= 0) return;
+  float radius = light->shadowDistance * 0.5f;
+  Vec3 ahead = frame.camera->transform().forward();
+  ahead.y = 0;
+  ahead = ahead.length() > 1e-3f ? ahead.normalized() : Vec3::forward();
+  ShadowView view =
+      fitShadowView(l.sunDir, l.cameraPos + ahead * (radius * 0.75f), radius, mapSize);
+  l.shadowViewProj = view.viewProj;
+  l.shadowVolume = view.volume;
+  l.shadowStrength = 0.72f;
+}
 
 }  // namespace
 
-GlRenderer::GlRenderer(Log& log) : log_(log) {}
+GlRenderer::GlRenderer(Log& log)
+    : log_(log),
+      assets_(std::make_unique<GlAssetCache>(log, defaultAssetDir())),
+      lighting_(std::make_unique<FrameLighting>()) {}
 GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::create(Log& log, std::string& error) {
@@ -69,13 +126,26 @@ bool GlRenderer::init(std::string& error) {
             std::to_string(version % 10);
     return false;
   }
-  lit_ = std::make_unique<GlShader>();
-  if (!lit_->build(kLitVertex, kLitFragment, error)) return false;
-  for (Shape s : kShapes)
-    meshes_[static_cast<std::size_t>(s)] = std::make_unique<GlMesh>(MeshData::build(s));
+  white_ = std::make_unique<GlTexture>(255, 255, 255, 255);
+  world_ = std::make_unique<GlWorldPass>(log_, *assets_, *white_);
+  sky_ = std::make_unique<GlSky>();
+  effects_ = std::make_unique<GlEffects>();
+  if (!world_->init(error) || !sky_->init(error) || !effects_->init(error)) return false;
+  shadows_ = std::make_unique<GlShadowMap>(kShadowMapSize);
+  // A driver without depth textures still draws the game, only without shadows.
+  if (!shadows_->ok()) {
+    log_.errorf("renderer: no {0}x{0} shadow map on this driver; drawing without shadows",
+                kShadowMapSize);
+    shadows_.reset();
+  }
   target_ = std::make_unique<GlFrameTarget>();
   ui_ = GlUiPainter::create(log_, error);
   return ui_ != nullptr;
+}
+
+void GlRenderer::setAssetRoot(const std::filesystem::path& root) {
+  assets_->setAssetRoot(root);
+  if (ui_) ui_->setAssetRoot(root);
 }
 
 void GlRenderer::setDrawableSize(int width, int height) {
@@ -85,7 +155,7 @@ void GlRenderer::setDrawableSize(int width, int height) {
 
 void GlRenderer::beginFrame() {
   presented_ = false;
-  scene_.meshes.clear();
+  frame_ = RenderFrame{};
   widgets_.clear();
   if (!target_->resize(width_, height_)) {
     if (!framebufferFailed_)
@@ -104,28 +174,12 @@ void GlRenderer::drawScene(World& world) {
 }
 
 void GlRenderer::gatherScene(World& world) {
-  Camera* cam = Camera::main(world);
-  scene_.camera = cam != nullptr;
-  scene_.sky = cam ? cam->clearColor : Color{0, 0, 0, 1};
-  if (!cam) return;
-  scene_.viewProj =
-      cam->projectionMatrix(static_cast<float>(width_) / static_cast<float>(height_)) *
-      cam->viewMatrix();
-  Light* light = Light::main(world);
-  scene_.lightDir = light ? light->direction() : Vec3{0.3f, -1.0f, 0.5f}.normalized();
-  Color lc = light ? light->color : Color{1, 1, 1, 1};
-  float k = light ? light->intensity : 1.0f;
-  scene_.lightColor = {lc.r * k, lc.g * k, lc.b * k, 1};
-  scene_.ambient = light ? light->ambient : Color{0.35f, 0.38f, 0.42f, 1};
-  for (MeshRenderer* mr : world.enabledComponents<MeshRenderer>()) {
-    if (!mr->enabled()) continue;
-    auto shape = mr->shapeKind();
-    if (!shape) continue;
-    const Transform& t = mr->transform();
-    scene_.meshes.push_back({static_cast<std::size_t>(*shape),
-                             Mat4::trs(t.position(), t.rotation(), t.lossyScale()), mr->color,
-                             mr->emissive, mr->color.a < 0.999f});
-  }
+  frame_ = RenderFrame::collect(world);
+  if (!frame_.camera) return;
+  float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+  *lighting_ = lightingOf(frame_, aspect, static_cast<float>(world.clock().unscaledTime));
+  if (shadows_) fitShadows(frame_, shadows_->size(), *lighting_);
+  world_->gather(frame_, lighting_->cameraPos);
 }
 
 void GlRenderer::drawUi(World& world) {
@@ -136,65 +190,101 @@ uint64_t GlRenderer::signature() const {
   FrameSignature sig;
   sig.add(width_);
   sig.add(height_);
-  sig.add(scene_.camera);
-  sig.add(scene_.sky);
-  if (scene_.camera) {
-    sig.add(scene_.viewProj);
-    sig.add(scene_.lightDir);
-    sig.add(scene_.lightColor);
-    sig.add(scene_.ambient);
-  }
-  for (const MeshDraw& m : scene_.meshes) {
-    sig.add(static_cast<int>(m.shape));
-    sig.add(m.model);
-    sig.add(m.color);
-    sig.add(m.emissive);
+  sig.add(frame_.camera != nullptr);
+  if (const Camera* cam = frame_.camera) {
+    const FrameLighting& l = *lighting_;
+    sig.add(cam->clearColor);
+    sig.add(l.viewProj);
+    sig.add(l.sunDir);
+    for (const Color& c : {l.sunColor, l.skyAmbient, l.groundAmbient, l.fogColor, l.zenithColor})
+      sig.add(c);
+    sig.add(l.fogStart);
+    sig.add(l.fogEnd);
+    sig.add(l.shadowStrength);
+    sig.add(l.shadowViewProj);
+    sig.add(l.spotCount);
+    sig.bytes(l.spotPos.data(), sizeof(float) * l.spotPos.size());
+    sig.bytes(l.spotColor.data(), sizeof(float) * l.spotColor.size());
+    world_->sign(sig);
+    bool moving = world_->moving() || (frame_.sky && frame_.sky->cloudCover > 0);
+    for (const ParticleEmitter* e : frame_.emitters)
+      moving = moving || !e->particles().empty();
+    for (const TrackMarks* m : frame_.marks)
+      sig.add(static_cast<int>(m->segmentCount()));
+    // Waves, drifting clouds and particles change the picture by themselves.
+    if (moving) sig.add(l.time);
   }
   for (const WidgetDraw& d : widgets_)
     sig.add(d);
   return sig.value();
 }
 
+void GlRenderer::drawShadowMap() {
+  if (!shadows_ || lighting_->shadowStrength <= 0) return;
+  shadows_->begin();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  world_->drawShadows({lighting_->shadowViewProj, lighting_->shadowVolume});
+  target_->bind();
+}
+
 void GlRenderer::drawGatheredScene() {
-  glClearColor(scene_.sky.r, scene_.sky.g, scene_.sky.b, 1);
+  const Camera* cam = frame_.camera;
+  if (cam) drawShadowMap();
+  Color clear = cam ? (frame_.sky ? frame_.sky->horizonColor : cam->clearColor) : Color{0, 0, 0, 1};
+  glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!scene_.camera) return;
+  if (!cam) return;
+  const FrameLighting& l = *lighting_;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   // Our shapes wind clockwise seen from outside (left-handed world, unflipped screen axes).
   glFrontFace(GL_CW);
-
-  lit_->use();
-  lit_->set("uViewProj", scene_.viewProj);
-  lit_->set("uLightDir", scene_.lightDir);
-  lit_->set("uLightColor", scene_.lightColor);
-  lit_->set("uAmbient", scene_.ambient);
-  drawMeshes(false);
+  if (shadows_) shadows_->bindTexture(kShadowUnit);
+  Frustum frustum = Frustum::fromViewProjection(l.viewProj);
+  world_->drawSolid(l, frustum);
+  if (frame_.sky) drawSky();
   glEnable(GL_BLEND);
-  // The frame stays opaque under see-through meshes (water), as under the widgets.
+  // The frame stays opaque under see-through things, as under the widgets.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
-  drawMeshes(true);
+  glDisable(GL_CULL_FACE);
+  effects_->drawMarks(frame_.marks, l);
+  glEnable(GL_CULL_FACE);
+  world_->drawSeeThrough(l, frustum);
+  glDisable(GL_CULL_FACE);
+  const Transform& t = cam->transform();
+  effects_->drawParticles(frame_.emitters, l, t.right(), t.up());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::drawMeshes(bool transparent) {
-  for (const MeshDraw& m : scene_.meshes) {
-    if (m.transparent != transparent) continue;
-    lit_->set("uModel", m.model);
-    lit_->set("uColor", m.color);
-    lit_->set("uEmissive", m.emissive);
-    meshes_[m.shape]->draw();
-  }
-}
-
-void GlRenderer::setAssetRoot(const std::filesystem::path& root) {
-  if (ui_) ui_->setAssetRoot(root);
+void GlRenderer::drawSky() {
+  const Camera& cam = *frame_.camera;
+  const Sky& sky = *frame_.sky;
+  const Transform& t = cam.transform();
+  float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+  SkyLook look;
+  look.right = t.right();
+  look.up = t.up();
+  look.forward = t.forward();
+  float tanV = std::tan(cam.fieldOfView * kDegToRad * 0.5f);
+  look.tanHalf = {tanV * aspect, tanV};
+  look.zenith = sky.zenithColor;
+  look.horizon = sky.horizonColor;
+  look.ground = sky.groundAmbient;
+  look.sunDir = lighting_->sunDir;
+  look.sunColor = lighting_->sunColor;
+  look.cloudCover = std::clamp(sky.cloudCover, 0.0f, 1.0f);
+  // The cloud layer's texture spans about 4.5 km; drift in repeats per second.
+  look.cloudDrift = {lighting_->time * sky.cloudSpeed / 4500.0f, 0};
+  look.clouds = sky.cloudTexture.empty() ? nullptr : assets_->texture(sky.cloudTexture);
+  glDisable(GL_CULL_FACE);
+  sky_->draw(look);
+  glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::endFrame() {

@@ -1,31 +1,39 @@
-// The windowed renderer, on OpenGL 3.3 core: the level as lit unit shapes seen from the main
-// camera, then the widget canvases on top. Draws into an offscreen frame that is copied to the
-// window, so the last frame can always be saved. Needs the window's GL context to be current.
+// The windowed renderer, on OpenGL 3.3 core: the level as the main camera sees it, lit by the sun
+// with its shadow map, the sky's ambient and the headlights, under a sky with clouds and a haze
+// towards the horizon; then particles and track marks; then the widget canvases on top. Draws
+// into an offscreen frame that is copied to the window, so the last frame can always be saved.
+// Needs the window's GL context to be current.
 // A frame that would show exactly the picture already on screen (a still menu) is not drawn
 // again: drawScene and drawUi gather what to draw, and endFrame draws only when it changed.
 #pragma once
 
-#include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/render/mat4.h"
+#include "engine/render/render_frame.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widget_draw.h"
 
 namespace engine {
 
 class Log;
+class GlAssetCache;
+class GlEffects;
 class GlFrameTarget;
-class GlMesh;
-class GlShader;
+class GlShadowMap;
+class GlSky;
+class GlTexture;
 class GlUiPainter;
-class MeshRenderer;
+class GlWorldPass;
+struct FrameLighting;
 
 class GlRenderer : public Renderer {
  public:
+  // Side of the sun's shadow map in texels.
+  static constexpr int kShadowMapSize = 1024;
+
   // Null, with the reason in `error`, when the context cannot run our shaders.
   static std::unique_ptr<GlRenderer> create(Log& log, std::string& error);
   ~GlRenderer() override;
@@ -52,35 +60,22 @@ class GlRenderer : public Renderer {
   bool screenshot(const std::filesystem::path& file, std::string& error) override;
 
  private:
-  struct MeshDraw {
-    std::size_t shape;
-    Mat4 model;
-    Color color;
-    Color emissive;
-    bool transparent;
-  };
-  // What the main camera sees this frame, gathered before anything is drawn.
-  struct SceneView {
-    bool camera = false;
-    Color sky{0, 0, 0, 1};
-    Mat4 viewProj;
-    Vec3 lightDir;
-    Color lightColor;
-    Color ambient;
-    std::vector<MeshDraw> meshes;
-  };
-
   explicit GlRenderer(Log& log);
   bool init(std::string& error);
   void gatherScene(World& world);
   uint64_t signature() const;
   void drawGatheredScene();
-  void drawMeshes(bool transparent);
+  void drawShadowMap();
+  void drawSky();
 
   Log& log_;
+  std::unique_ptr<GlAssetCache> assets_;
+  std::unique_ptr<GlTexture> white_;
   std::unique_ptr<GlFrameTarget> target_;
-  std::unique_ptr<GlShader> lit_;
-  std::array<std::unique_ptr<GlMesh>, 5> meshes_;
+  std::unique_ptr<GlWorldPass> world_;
+  std::unique_ptr<GlShadowMap> shadows_;
+  std::unique_ptr<GlSky> sky_;
+  std::unique_ptr<GlEffects> effects_;
   std::unique_ptr<GlUiPainter> ui_;
   int width_ = 1280, height_ = 720;
   bool present_ = true;
@@ -91,7 +86,9 @@ class GlRenderer : public Renderer {
   uint64_t lastSignature_ = 0;
   long framesDrawn_ = 0;
   long framesKept_ = 0;
-  SceneView scene_;
+  // What the frame holds, gathered in drawScene for endFrame.
+  RenderFrame frame_;
+  std::unique_ptr<FrameLighting> lighting_;
   std::vector<WidgetDraw> widgets_;
 };
 

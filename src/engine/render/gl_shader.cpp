@@ -22,8 +22,16 @@ std::string infoLog(GLuint id, bool program) {
   return text;
 }
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+std::string withDefines(const char* source, const std::string& defines) {
+  std::string text(source);
+  if (defines.empty()) return text;
+  std::size_t eol = text.find('\n');
+  return eol == std::string::npos ? text : text.insert(eol + 1, defines);
+}
+
+GLuint compile(GLenum kind, const std::string& text, std::string& error) {
   GLuint s = glCreateShader(kind);
+  const char* source = text.c_str();
   glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
   GLint ok = 0;
@@ -43,10 +51,11 @@ GlShader::~GlShader() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlShader::build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-  GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
+bool GlShader::build(const char* vertexSource, const char* fragmentSource, std::string& error,
+                     const std::string& defines) {
+  GLuint vs = compile(GL_VERTEX_SHADER, withDefines(vertexSource, defines), error);
   if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, withDefines(fragmentSource, defines), error);
   if (!fs) {
     glDeleteShader(vs);
     return false;
@@ -91,6 +100,46 @@ void GlShader::set(const char* name, Color c) const {
 
 void GlShader::set(const char* name, int v) const {
   glUniform1i(uniform(name), v);
+}
+
+void GlShader::set(const char* name, float v) const {
+  glUniform1f(uniform(name), v);
+}
+
+void GlShader::set(const char* name, Vec2 v) const {
+  glUniform2f(uniform(name), v.x, v.y);
+}
+
+void GlShader::set(int location, const Mat4& m) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, m.data());
+}
+
+void GlShader::set(int location, Vec3 v) {
+  glUniform3f(location, v.x, v.y, v.z);
+}
+
+void GlShader::set(int location, Color c) {
+  glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+
+void GlShader::set(int location, float v) {
+  glUniform1f(location, v);
+}
+
+void GlShader::set(int location, Vec2 v) {
+  glUniform2f(location, v.x, v.y);
+}
+
+void GlShader::setInt(int location, int v) {
+  glUniform1i(location, v);
+}
+
+void GlShader::setMat3(int location, const float* m) {
+  glUniformMatrix3fv(location, 1, GL_FALSE, m);
+}
+
+void GlShader::setVec4s(int location, int count, const float* v) {
+  glUniform4fv(location, count, v);
 }
 
 }  // namespace engine

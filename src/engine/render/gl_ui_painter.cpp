@@ -1,6 +1,7 @@
 #include "engine/render/gl_ui_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -171,7 +172,21 @@ void GlUiPainter::drawItem(const WidgetDraw& d) {
     }
   }
   quad(r, {0, 0}, {1, 1}, d.color, right);
+  turn(0, d);
   flush(whiteTexture_);
+}
+
+void GlUiPainter::turn(std::size_t from, const WidgetDraw& d) {
+  if (d.rotation == 0) return;
+  // Counter-clockwise as seen, with y pointing down the screen.
+  float s = std::sin(d.rotation * kDegToRad), k = std::cos(d.rotation * kDegToRad);
+  Vec2 o = d.screenRect.center();
+  for (std::size_t i = from; i < batch_.size(); ++i) {
+    Vertex& v = batch_[i];
+    float x = v.x - o.x, y = v.y - o.y;
+    v.x = o.x + x * k + y * s;
+    v.y = o.y - x * s + y * k;
+  }
 }
 
 const GlUiPainter::Picture& GlUiPainter::pictureFor(const std::string& path) {
@@ -196,6 +211,7 @@ void GlUiPainter::picture(const WidgetDraw& d, const Picture& p, float right) {
   const UiRect& r = d.screenRect;
   if (d.sliceTexels <= 0 || d.slicePixels <= 0) {
     quad(r, {0, 0}, {1, 1}, d.color, right);
+    turn(0, d);
     flush(p.texture, true);
     return;
   }
@@ -209,11 +225,21 @@ void GlUiPainter::picture(const WidgetDraw& d, const Picture& p, float right) {
     for (int col = 0; col < 3; ++col)
       quad({{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}}, {us[col], vs[row]},
            {us[col + 1], vs[row + 1]}, d.color, right);
+  turn(0, d);
   flush(p.texture, true);
 }
 
 void GlUiPainter::text(const WidgetDraw& d) {
   if (!haveFont_ || d.text.empty() || d.fontSize <= 0) return;
+  if (d.shadowColor.a > 0) {
+    float o = std::max(1.0f, d.fontSize * 0.06f);
+    textRun(d, {o, o}, d.shadowColor);
+  }
+  textRun(d, {0, 0}, d.color);
+  flush(fontTexture_);
+}
+
+void GlUiPainter::textRun(const WidgetDraw& d, Vec2 offset, Color colour) {
   std::vector<std::string> lines =
       d.wrap ? wrapText(d.text, d.screenRect.width(),
                         [&](std::string_view run) { return font_.measure(run, d.fontSize); })
@@ -223,17 +249,16 @@ void GlUiPainter::text(const WidgetDraw& d) {
   float top = r.center().y - lineH * static_cast<float>(lines.size()) * 0.5f;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     float w = font_.measure(lines[i], d.fontSize);
-    float x = d.alignment == "Center"  ? r.center().x - w * 0.5f
-              : d.alignment == "Right" ? r.max.x - w
-                                       : r.min.x;
+    float x = offset.x + (d.alignment == "Center"  ? r.center().x - w * 0.5f
+                          : d.alignment == "Right" ? r.max.x - w
+                                                   : r.min.x);
     // The line box is a little taller than the glyphs; split the difference above and below.
-    float baseline = top + lineH * static_cast<float>(i) + (lineH - d.fontSize) * 0.5f +
+    float baseline = offset.y + top + lineH * static_cast<float>(i) + (lineH - d.fontSize) * 0.5f +
                      font_.ascent(d.fontSize);
     font_.layout(lines[i], d.fontSize, {x, baseline}, [&](const GlyphQuad& g) {
-      quad({g.min, g.max}, g.uvMin, g.uvMax, d.color);
+      quad({g.min, g.max}, g.uvMin, g.uvMax, colour);
     });
   }
-  flush(fontTexture_);
 }
 
 void GlUiPainter::quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c, float right) {

@@ -1,6 +1,7 @@
 // The UI pass of the GL renderer. The widget toolkit lays the canvases out for the frame's size
 // (scaled to fit whole, keeping the 1920x1080 shape) and hands over neutral draw items in scene
-// order; this turns them into coloured or pictured quads and DejaVu Sans text over the level.
+// order; this turns them into coloured or pictured quads (turned where the widget is turned) and
+// DejaVu Sans text, with a drop shadow where it asks for one, over the level.
 // Pictures are read from the asset folder on first use and kept; one that cannot be read is
 // reported once and its widget drawn in its plain colour.
 #pragma once
@@ -52,6 +53,9 @@ class GlUiPainter {
   void quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c, float right);
   void quad(const UiRect& r, Vec2 uvMin, Vec2 uvMax, Color c);
   void text(const WidgetDraw& d);
+  void textRun(const WidgetDraw& d, Vec2 offset, Color colour);
+  // Turns the quads batched since `from` about the widget's centre by its rotation.
+  void turn(std::size_t from, const WidgetDraw& d);
   void flush(unsigned texture, bool rgba = false);
   void setClip(const WidgetDraw& d);
 

@@ -11,6 +11,8 @@ void Light::describe(TypeBuilder<Light>& t) {
   t.field("color", &Light::color);
   t.field("intensity", &Light::intensity);
   t.field("ambient", &Light::ambient);
+  t.field("shadows", &Light::shadows);
+  t.field("shadowDistance", &Light::shadowDistance);
 }
 
 void Light::OnEnable() {

@@ -1,5 +1,7 @@
 // The scene's sun: a directional light shining along its object's forward axis, plus the ambient
-// term that keeps the shadowed sides readable. The renderer uses the first enabled one.
+// term that keeps the shadowed sides readable (a Sky, where there is one, gives the ambient from
+// above and below instead). It casts shadows over `shadowDistance` metres around what the camera
+// looks at. The renderer uses the first enabled one.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,6 +18,8 @@ class Light : public Component {
   Color color{1, 0.97f, 0.92f, 1};
   float intensity = 1;
   Color ambient{0.35f, 0.38f, 0.42f, 1};
+  bool shadows = true;
+  float shadowDistance = 90;
 
   // Kept in the world's list of enabled ones, which the frame reads instead of searching; a
   // class built on this one must call these from its own.

@@ -26,6 +26,9 @@ struct Mat4 {
   static Mat4 view(Vec3 position, Quat rotation);
   // Eye space (left-handed, +Z ahead) to GL clip space: depth -1 at `nearClip`, +1 at `farClip`.
   static Mat4 perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip);
+  // A box of eye space (left-handed, +Z ahead) to GL clip space: x and y from -half to +half,
+  // depth -1 at `nearClip` and +1 at `farClip`. For the sun's shadow map.
+  static Mat4 orthographic(float halfWidth, float halfHeight, float nearClip, float farClip);
   // Pixels with the origin top-left and y down to GL clip space.
   static Mat4 pixelOrtho(float width, float height);
 

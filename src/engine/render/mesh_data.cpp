@@ -21,21 +21,26 @@ MeshData MeshData::build(Shape shape) {
 }
 
 void MeshData::addTriangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) {
-  // Whatever order the caller walked the corners in, the triangle ends up facing `normal`.
-  if ((b - a).cross(c - a).dot(normal) < 0) std::swap(b, c);
   auto base = static_cast<uint32_t>(vertices.size());
-  for (Vec3 p : {a, b, c})
-    vertices.push_back({p, normal});
-  for (uint32_t i = 0; i < 3; ++i)
+  vertices.push_back({a, normal, {0, 0}});
+  vertices.push_back({b, normal, {1, 0}});
+  vertices.push_back({c, normal, {1, 1}});
+  // Whatever order the caller walked the corners in, the triangle ends up facing `normal`.
+  bool flip = (b - a).cross(c - a).dot(normal) < 0;
+  static constexpr uint32_t kKeep[3] = {0, 1, 2}, kFlip[3] = {0, 2, 1};
+  for (uint32_t i : flip ? kFlip : kKeep)
     indices.push_back(base + i);
 }
 
 void MeshData::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
-  if ((b - a).cross(c - a).dot(normal) < 0) std::swap(b, d);
   auto base = static_cast<uint32_t>(vertices.size());
-  for (Vec3 p : {a, b, c, d})
-    vertices.push_back({p, normal});
-  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+  vertices.push_back({a, normal, {0, 0}});
+  vertices.push_back({b, normal, {1, 0}});
+  vertices.push_back({c, normal, {1, 1}});
+  vertices.push_back({d, normal, {0, 1}});
+  bool flip = (b - a).cross(c - a).dot(normal) < 0;
+  static constexpr uint32_t kKeep[6] = {0, 1, 2, 0, 2, 3}, kFlip[6] = {0, 2, 1, 0, 3, 2};
+  for (uint32_t i : flip ? kFlip : kKeep)
     indices.push_back(base + i);
 }
 
@@ -70,10 +75,11 @@ MeshData MeshData::cylinder(int segments) {
     Vec3 up{0, h, 0};
     // Smooth sides: each vertex takes the normal of its own angle.
     auto base = static_cast<uint32_t>(m.vertices.size());
-    m.vertices.push_back({p0 - up, d0});
-    m.vertices.push_back({p1 - up, d1});
-    m.vertices.push_back({p1 + up, d1});
-    m.vertices.push_back({p0 + up, d0});
+    float u0 = static_cast<float>(i) / segments, u1 = static_cast<float>(i + 1) / segments;
+    m.vertices.push_back({p0 - up, d0, {u0, 1}});
+    m.vertices.push_back({p1 - up, d1, {u1, 1}});
+    m.vertices.push_back({p1 + up, d1, {u1, 0}});
+    m.vertices.push_back({p0 + up, d0, {u0, 0}});
     Vec3 mid = (d0 + d1).normalized();
     static constexpr uint32_t kOut[6] = {0, 1, 2, 0, 2, 3}, kIn[6] = {0, 2, 1, 0, 3, 2};
     bool flip = (p1 - p0).cross(up * 2).dot(mid) < 0;
@@ -93,7 +99,8 @@ MeshData MeshData::sphere(int rings, int segments) {
     for (int s = 0; s <= segments; ++s) {
       float phi = 2 * kPi * s / segments;
       Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-      m.vertices.push_back({n * r, n});
+      m.vertices.push_back(
+          {n * r, n, {static_cast<float>(s) / segments, static_cast<float>(ring) / rings}});
     }
   }
   auto at = [&](int ring, int s) { return static_cast<uint32_t>(ring * (segments + 1) + s); };

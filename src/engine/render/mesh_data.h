@@ -14,6 +14,7 @@ namespace engine {
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;
+  Vec2 uv;  // texture coordinates, (0, 0) at the texture's top left
 };
 
 struct MeshData {
@@ -28,7 +29,8 @@ struct MeshData {
   static MeshData wedge();
 
  private:
-  // A flat quad a-b-c-d, in order around its edge, facing `normal`.
+  // A flat quad a-b-c-d, in order around its edge, facing `normal`; the texture spans it from
+  // a (0, 0) to c (1, 1).
   void addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal);
   void addTriangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal);
 };

@@ -12,7 +12,8 @@ class World;
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  // Where the pictures that widgets name (Image.texture) are found.
+  // Where models, textures and the pictures that widgets name (Image.texture) are read from;
+  // renderers that read none ignore it.
   virtual void setAssetRoot(const std::filesystem::path&) {}
   virtual void beginFrame() = 0;
   // The 3D level as the main camera sees it.

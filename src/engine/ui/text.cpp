@@ -10,6 +10,7 @@ void Text::describe(TypeBuilder<Text>& t) {
   t.field("color", &Text::color);
   t.field("alignment", &Text::alignment);
   t.field("wrap", &Text::wrap);
+  t.field("shadowColor", &Text::shadowColor);
   t.op("SetText", &Text::SetText);
 }
 

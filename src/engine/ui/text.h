@@ -19,6 +19,9 @@ class Text : public Component {
   std::string alignment = "Left";  // "Left" | "Center" | "Right"
   // Long lines break between words to stay inside the rectangle.
   bool wrap = true;
+  // A drop shadow a little below and to the right keeps light type readable over a bright sky;
+  // an alpha of 0 draws none.
+  Color shadowColor{0, 0, 0, 0};
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }

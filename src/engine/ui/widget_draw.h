@@ -22,10 +22,13 @@ struct WidgetDraw {
   Color color;
   float fillAmount = 1;
   bool horizontalFill = false;  // show only the left fillAmount of the rectangle
-  std::string texture;
+  std::string texture;          // asset path of the picture; empty for a flat colour
   // A nine-slice picture: the corner size in the picture's pixels and on screen (0: stretched).
   float sliceTexels = 0;
   float slicePixels = 0;
+  // Turned about the rectangle's centre, degrees counter-clockwise (the widget's own z turn).
+  float rotation = 0;
+  Color shadowColor{0, 0, 0, 0};  // text only
   std::string text;
   float fontSize = 0;  // pixels
   std::string alignment = "Left";

@@ -38,6 +38,9 @@ WidgetDraw baseDraw(const WidgetEntry& e, Vec2 screen, WidgetKind kind) {
   d.clipped = e.clipped;
   if (e.clipped) d.clipRect = e.canvas->canvasToScreen(e.clip, screen);
   d.sortOrder = e.canvas->sortOrder;
+  // Only the widget's own turn: a spinning needle or steering wheel, not its parents'.
+  const Quat& q = e.object->transform().localRotation();
+  if (q.x != 0 || q.y != 0 || q.z != 0) d.rotation = q.eulerAngles().z;
   return d;
 }
 
@@ -102,6 +105,7 @@ void paintEntry(const WidgetEntry& e, Vec2 screen,
     d.fontSize = text->fontSize * e.canvas->scaleFor(screen);
     d.alignment = text->alignment;
     d.wrap = text->wrap;
+    d.shadowColor = text->shadowColor;
     visit(d);
   }
 }

@@ -5,6 +5,7 @@
 // tasks those start.
 #include "game/hud/ui_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/level_record.h"
 #include "game/level/game_manager.h"
 #include "game/motion/ui_motion.h"
 #include "game/platform/platform_calls.h"
@@ -161,6 +163,16 @@ engine::Task UIController::gameOverTask(double delay) {
   AdsManager& ads = AdsManager::Instance(world());
   ads.ShowBannerTop();
   ads.ShowBannerRectangle();
+}
+
+float UIController::elapsedTime() const {
+  std::string mode = prefs::getString(world(), keys::kGameMode);
+  float start = mode == kMode1 ? kMode1Time : mode == kMode2 ? kMode2Time : 0.0f;
+  return start > 0 ? std::max(0.0f, start - remainingTime) : 0.0f;
+}
+
+void UIController::levelFinished() {
+  if (auto* record = LevelRecord::Instance.get()) record->record(elapsedTime());
 }
 
 void UIController::Skipbtn() {

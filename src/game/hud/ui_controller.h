@@ -62,6 +62,9 @@ class UIController : public engine::Component, public LevelHud {
   void ShowGameOverPanelWithDelay(float delay);
   void Skipbtn();
   void instructionShown() override { Skipbtn(); }
+  void levelFinished() override;
+  // Seconds the level clock has run down from its start in this mode; 0 with no known mode.
+  float elapsedTime() const;
   void StartMovingTruck();
   void StartMovingTruck2();
   void MoveTruck();

@@ -12,6 +12,8 @@ class LevelHud {
  public:
   // The level's instruction has been typed out: the level clock may start.
   virtual void instructionShown() = 0;
+  // The truck has reached the finish: the HUD takes the time off its clock for the record.
+  virtual void levelFinished() = 0;
 
   static engine::Live<engine::Component> Current;
   // The live HUD of the loaded level, or null.

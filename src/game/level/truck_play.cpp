@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "game/level/game_manager.h"
+#include "game/level/level_hud.h"
 #include "game/level/spark_controller.h"
 #include "game/platform/platform_calls.h"
 #include "game/prefs/prefs.h"
@@ -90,6 +91,8 @@ void TruckPlay::OnTriggerEnter(engine::Collider& other) {
 
 void TruckPlay::finish(engine::Collider& volume, bool mode2) {
   volume.gameObject().setActive(false);
+  // The clock is read as the line is crossed; the panel that shows the times comes later.
+  if (LevelHud* hud = LevelHud::current()) hud->levelFinished();
   setShown(LevelcomText, true);
   if (sparkController::Instance) {
     if (mode2)

@@ -3,6 +3,8 @@
 // one place and always read with the type it is written with.
 #pragma once
 
+#include <string>
+
 namespace game {
 
 struct IntKey {
@@ -52,6 +54,13 @@ inline constexpr IntKey kCutScene{"CutScene", 0};
 inline constexpr IntKey kAfter2{"After2", 0};
 inline constexpr StringKey kFromSplash{"fromsplash", ""};
 inline constexpr IntKey kAppLaunchCount{"appLaunchCount", 0};
+
+// Best time of each level, in seconds of the level clock from the start to the finish: written on
+// the level's first finish and lowered only by a faster one; missing until then. One key per
+// level: "besttimemode1_0" .. "besttimemode1_14" and "besttimemode2_0" .. "besttimemode2_9".
+inline std::string bestTimeKey(int mode, int level) {
+  return "besttimemode" + std::to_string(mode) + "_" + std::to_string(level);
+}
 
 // Banner holders.
 inline constexpr IntKey kNetworkOffInGame{"Network-Off-InGame", 0};

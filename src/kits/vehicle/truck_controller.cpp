@@ -174,9 +174,13 @@ DriveControls TruckController::currentControls(const DrivingPreset& p) {
 
 void TruckController::Update() {
   DrivingPreset h = handling(vehicleSettings(world()).activePreset(world().log()));
-  if (ensureRig(h)) applyControls(currentControls(h), h, float(world().deltaTime()));
+  controls_ = DriveControls{};
+  if (ensureRig(h)) {
+    controls_ = currentControls(h);
+    applyControls(controls_, h, float(world().deltaTime()));
+  }
   updateWheelObjects();
-  updateEngineSound(h);
+  updateEngineSound();
   speedKmh = speed() * 3.6f;
 }
 
@@ -210,15 +214,26 @@ void TruckController::updateWheelObjects() {
           engine::Quat::euler({rig_->wheelSpinDegrees(i), rig_->wheelSteerDegrees(i), 0}));
 }
 
-void TruckController::updateEngineSound(const DrivingPreset& preset) {
+void TruckController::updateEngineSound() {
   auto* s = engineSound.get();
   if (!s || !engineRunning_) return;
   float level = std::clamp(maxEngineSoundVolume / 3.0f, 0.0f, 1.0f);
-  float revs = std::clamp(std::fabs(speed()) / std::max(1.0f, preset.maxSpeed), 0.0f, 1.0f);
+  // Through the gears: the pitch climbs in each one and drops back at the shift.
+  revs_.update(speed(), std::max(0.0f, controls_.throttle), float(world().deltaTime()));
+  float load =
+      (revs_.rpm() - EngineRevs::kIdleRpm) / (EngineRevs::kShiftRpm + 180 - EngineRevs::kIdleRpm);
   s->loop = true;
-  s->volume = level * (0.45f + 0.55f * revs);
-  s->pitch = 0.8f + 0.9f * revs;
+  s->volume = level * (0.45f + 0.55f * std::clamp(load, 0.0f, 1.0f));
+  s->pitch = revs_.pitch();
   if (!s->isPlaying() && level > 0) s->play();
+}
+
+int TruckController::wheelCount() const {
+  return rig_ ? rig_->wheelCount() : 0;
+}
+
+bool TruckController::wheelOnGround(int wheel) const {
+  return rig_ && wheel >= 0 && wheel < rig_->wheelCount() && rig_->wheelOnGround(wheel);
 }
 
 void TruckController::OnCollisionEnter(const engine::Collision& collision) {

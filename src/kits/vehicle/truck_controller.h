@@ -13,6 +13,7 @@
 #include "engine/data/type_builder.h"
 #include "kits/vehicle/drive_controls.h"
 #include "kits/vehicle/driving_preset.h"
+#include "kits/vehicle/engine_revs.h"
 #include "kits/vehicle/route_autopilot.h"
 #include "kits/vehicle/vehicle_rig.h"
 
@@ -77,6 +78,11 @@ class TruckController : public engine::Component {
   int wheelsOnGround() const;
   // The preset with this truck's own figures applied.
   DrivingPreset handling(const DrivingPreset& preset) const;
+  // What the driver asked for in the last frame.
+  const DriveControls& controls() const { return controls_; }
+  int wheelCount() const;
+  bool wheelOnGround(int wheel) const;
+  const EngineRevs& revs() const { return revs_; }
 
   void OnEnable() override;
   void Start() override;
@@ -93,7 +99,7 @@ class TruckController : public engine::Component {
   AutopilotTruck autopilotShape(const DrivingPreset& handling) const;
   void applyControls(const DriveControls& c, const DrivingPreset& preset, float dt);
   void updateWheelObjects();
-  void updateEngineSound(const DrivingPreset& preset);
+  void updateEngineSound();
   static void showAll(const std::vector<engine::Live<engine::GameObject>>& objects, bool on);
 
   std::unique_ptr<VehicleRig> rig_;
@@ -105,6 +111,8 @@ class TruckController : public engine::Component {
   bool lowBeam_ = false;
   bool highBeam_ = false;
   float steer_ = 0;
+  DriveControls controls_;
+  EngineRevs revs_;
 };
 
 }  // namespace kits

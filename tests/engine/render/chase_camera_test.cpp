@@ -1,9 +1,16 @@
 // The chase camera: where it sits, what it looks at, how it finds the truck and how it eases.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/chase_camera.h"
 
 namespace {
@@ -99,6 +106,61 @@ TEST_F(ChaseCameraTest, StaysPutWithNothingToFollow) {
   cameraObject->transform().setPosition({1, 2, 3});
   stepFrames(3);
   expectNear(cameraPosition(), {1, 2, 3});
+}
+
+}  // namespace
+
+namespace {
+
+// With speed the camera drops back and its view widens, and it aims ahead of the truck so the
+// road in front stays in the picture.
+TEST(ChaseCameraSpeedTest, SpeedWidensTheViewDropsTheCameraBackAndAimsAhead) {
+  engine::Log log;
+  log.setStderr(false);
+  engine::World world{log};
+  world.addService(std::make_unique<engine::PhysicsWorld>());
+  world.newEmptyScene();
+  auto& truck = world.createObject("Truck");
+  truck.setTag("Player");
+  auto& body = truck.addComponent<engine::Rigidbody>();
+  body.useGravity = false;
+  truck.addComponent<engine::BoxCollider>();
+  auto& camObject = world.createObject("Camera");
+  auto& cam = camObject.addComponent<engine::Camera>();
+  cam.fieldOfView = 60;
+  auto& chase = camObject.addComponent<engine::ChaseCamera>();
+  chase.distance = 8;
+  chase.height = 3;
+  chase.lookHeight = 1;
+  chase.smoothing = 0;
+  chase.lookAhead = 6;
+  chase.speedFov = 10;
+  chase.speedDistance = 3;
+  chase.fullSpeed = 20;
+  auto drive = [&](Vec3 v, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      body.setVelocity(v);
+      world.step(1.0 / 60);
+    }
+  };
+  auto behind = [&] {
+    Vec3 d = truck.transform().position() - camObject.transform().position();
+    return std::sqrt(d.x * d.x + d.z * d.z);
+  };
+  drive({}, 0.2);
+  EXPECT_NEAR(cam.fieldOfView, 60, 0.01);
+  EXPECT_NEAR(behind(), 8, 0.01);
+  // Aimed at a point 6 m ahead of the truck, a metre up.
+  Vec3 aim = (Vec3{0, 1, 6} - camObject.transform().position()).normalized();
+  expectNear(camObject.transform().forward(), aim, 1e-3f);
+
+  drive({0, 0, 20}, 3);
+  EXPECT_GT(chase.speedShare(), 0.95f);
+  EXPECT_GT(cam.fieldOfView, 69);
+  EXPECT_GT(behind(), 10.8f);
+  drive({}, 4);
+  EXPECT_LT(cam.fieldOfView, 60.5f) << "the view narrows again at a standstill";
+  EXPECT_LT(behind(), 8.2f);
 }
 
 }  // namespace

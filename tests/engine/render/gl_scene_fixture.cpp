@@ -1,6 +1,7 @@
 #include "gl_scene_fixture.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "display_fixture.h"
 #include "engine/core/game_object.h"
@@ -80,6 +81,15 @@ Picture GlSceneTest::drawAndLoad() {
   std::string error;
   auto file = dir / "shot.png";
   EXPECT_TRUE(renderer->screenshot(file, error)) << error;
+  // For a person to look at: RIGWAY_GALLERY_DIR keeps each test's last picture.
+  if (const char* keep = std::getenv("RIGWAY_GALLERY_DIR")) {
+    std::error_code ec;
+    std::filesystem::copy_file(
+        file,
+        std::filesystem::path(keep) /
+            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"),
+        std::filesystem::copy_options::overwrite_existing, ec);
+  }
   Picture pic;
   engine::ImagePixels pixels;
   if (!engine::readImageFile(file, pixels, error)) {

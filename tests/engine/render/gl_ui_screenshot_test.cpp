@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/render/png_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -63,6 +64,52 @@ TEST_F(GlUiTest, ImageIsDrawnOverTheLevelAtItsCanvasPlace) {
   EXPECT_TRUE(near(pic.at(80, 20), kSky)) << "above the panel the sky shows";
   Color mid = pic.at(160, 90);
   EXPECT_GT(mid.g, mid.r + 0.3f) << "the box behind stays visible beside the panel";
+}
+
+// A picture from the asset folder fills its widget and turns with it.
+TEST_F(GlUiTest, ImagesShowTheirPictureTurnedWithTheirWidget) {
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      rgba.insert(rgba.end(), {static_cast<uint8_t>(x < 4 ? 230 : 20), 20,
+                               static_cast<uint8_t>(x < 4 ? 20 : 230), 255});
+  std::string error;
+  ASSERT_TRUE(engine::writePng(dir / "ui" / "halves.png", 8, 8, rgba, error)) << error;
+  renderer->setAssetRoot(dir);
+  auto& img = image("Picture", {0, 0}, {600, 600}, {1, 1, 1, 1});  // x 110..210, y 40..140
+  img.texture = "ui/halves.png";
+  Picture pic = drawAndLoad();
+  ASSERT_FALSE(pic.rgba.empty());
+  auto red = [](Color c) { return c.r > 0.6f && c.b < 0.3f; };
+  auto blue = [](Color c) { return c.b > 0.6f && c.r < 0.3f; };
+  EXPECT_TRUE(red(pic.at(130, 90))) << "the picture's left half";
+  EXPECT_TRUE(blue(pic.at(190, 90))) << "the picture's right half";
+  EXPECT_TRUE(near(pic.at(100, 90), kSky)) << "nothing outside the widget";
+
+  img.gameObject().transform().setLocalEulerAngles({0, 0, 180});
+  pic = drawAndLoad();
+  EXPECT_TRUE(blue(pic.at(130, 90))) << "turned half round, the halves change sides";
+  EXPECT_TRUE(red(pic.at(190, 90)));
+  img.gameObject().transform().setLocalEulerAngles({0, 0, 90});
+  pic = drawAndLoad();
+  EXPECT_TRUE(red(pic.at(160, 120))) << "a quarter turn to the left puts the left half below";
+  EXPECT_TRUE(blue(pic.at(160, 60)));
+}
+
+TEST_F(GlUiTest, ATextsShadowDarkensBelowAndRightOfItsLetters) {
+  image("Back", {0, 0}, {1920, 1080}, {0.9f, 0.9f, 0.9f, 1});
+  auto& t = widget("Label", {0, 0}, {1200, 300}).addComponent<engine::Text>();
+  t.setText("SHADOW");
+  t.fontSize = 150;
+  t.alignment = "Center";
+  t.color = {1, 1, 1, 1};
+  auto dark = [](Color c) { return c.r < 0.5f; };
+  Picture plain = drawAndLoad();
+  ASSERT_FALSE(plain.rgba.empty());
+  EXPECT_EQ(countPixels(plain, 0, 0, kWidth, kHeight, dark), 0) << "white on white, no shadow";
+  t.shadowColor = {0, 0, 0, 0.8f};
+  Picture shaded = drawAndLoad();
+  EXPECT_GT(countPixels(shaded, 0, 0, kWidth, kHeight, dark), 60) << "no shadow under the text";
 }
 
 TEST_F(GlUiTest, HorizontalFillShowsOnlyTheLeftPart) {

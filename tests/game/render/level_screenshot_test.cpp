@@ -45,6 +45,8 @@ TEST_F(LevelScreenshot, AModeOneLevelShowsTheHudClockAndTheTruckAhead) {
       "expect scene 2\n"
       "waitfor 12 visible GameManager.InstructionPanel false\n"
       "drive 1 0\n"
+      // A clear sky, so nothing white behind the HUD but the clock's own figures.
+      "set #Sun.Sky.cloudCover 0\n"
       "wait 1\n"
       "screenshot " +
       shot.string() + "\n");

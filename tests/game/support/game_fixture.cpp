@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/level_record.h"
 #include "game/hud/ui_controller.h"
 #include "game/level/check_point.h"
 #include "game/level/colliderscript.h"
@@ -257,6 +258,11 @@ void GameTest::buildHud(engine::Scene& s) {
   slider.method = "SetMusicVolume";
   ui.MusicSlider = &slider;
   child(hud, "LevelcomText", false);
+  auto& record = child(hud, "LevelRecord").addComponent<game::LevelRecord>();
+  GameObject& complete = *ui.Gamecomplete;
+  record.timeText = &child(complete, "TimeTaken").addComponent<engine::Text>();
+  record.bestText = &child(complete, "BestTime").addComponent<engine::Text>();
+  record.newBest = &child(complete, "NewBest", false);
   child(hud, "Levelno").addComponent<engine::Text>();
   child(child(hud, "InstructionPanel", false), "InstructionText").addComponent<engine::Text>();
   auto& music = root(s, "Music").addComponent<engine::AudioSource>();

@@ -79,6 +79,7 @@ class ControlsFixture : public ::testing::Test {
     marker.addComponent<engine::Image>().raycastTarget = false;
     wheel->marker =
         engine::Live<engine::RectTransform>(marker.getComponent<engine::RectTransform>());
+    wheel->wheelImage = &widget("WheelPicture", {0, 0}, {300, 300}, &o);
     controls->wheel = engine::Live<kits::SteeringWheelControl>(wheel);
   }
 

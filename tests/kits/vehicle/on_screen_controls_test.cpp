@@ -66,6 +66,8 @@ TEST_F(OnScreenControlsTest, DraggingRoundTheRimTurnsTheWheel) {
   EXPECT_NEAR(wheel->wheelAngle(), 90, 0.01);
   EXPECT_NEAR(held().steer, 0.5f, 1e-4) << "a quarter turn of a half-turn lock";
   EXPECT_GT(wheel->marker->anchoredPosition().x, 100) << "the rim marker went round to the right";
+  // The picture turns clockwise with it: its right-hand side now points down the screen.
+  EXPECT_NEAR((wheel->wheelImage->transform().localRotation() * engine::Vec3::right()).y, -1, 1e-3);
   moveTo(1, kWheelAt + Vec2{0, -120});
   moveTo(1, kWheelAt + Vec2{-120, 0});
   EXPECT_FLOAT_EQ(held().steer, 1) << "the wheel stops at full lock";
@@ -84,6 +86,8 @@ TEST_F(OnScreenControlsTest, ALetGoWheelSpringsBackToTheCentre) {
     frame();
   EXPECT_FLOAT_EQ(held().steer, 0);
   EXPECT_FALSE(wheel->grabbed());
+  EXPECT_NEAR(engine::angleBetween(wheel->wheelImage->transform().localRotation(), {}), 0, 0.01)
+      << "the picture came back upright";
 }
 
 TEST_F(OnScreenControlsTest, ADragThatStartsOffTheWheelDoesNotTurnIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "kits/vehicle/controls/control_touches.h"
@@ -30,6 +31,7 @@ void SteeringWheelControl::describe(engine::TypeBuilder<SteeringWheelControl>& t
   t.field("maxWheelAngle", &SteeringWheelControl::maxWheelAngle);
   t.field("returnSpeed", &SteeringWheelControl::returnSpeed);
   t.field("marker", &SteeringWheelControl::marker);
+  t.field("wheelImage", &SteeringWheelControl::wheelImage);
 }
 
 std::optional<float> SteeringWheelControl::bearing(engine::Vec2 screenPos) const {
@@ -71,6 +73,9 @@ void SteeringWheelControl::sample(MobileControls& out, float dt) {
 }
 
 void SteeringWheelControl::placeMarker() {
+  // Widgets turn counter-clockwise for a positive angle; a right turn turns the picture clockwise.
+  if (auto* picture = wheelImage.get())
+    picture->transform().setLocalRotation(engine::Quat::euler({0, 0, -angle_}));
   auto* m = marker.get();
   auto* own = gameObject().getComponent<engine::RectTransform>();
   if (!m || !own) return;

@@ -1,6 +1,7 @@
 // The on-screen steering wheel: a finger that goes down on the wheel grabs it and turns it by
 // going round its centre, as a real wheel is turned by its rim. Let go, it springs back to the
-// centre. Its rim marker (a child widget) shows how far it is turned.
+// centre. Its picture turns with it, and a rim marker (a child widget), where there is one, shows
+// how far it is turned.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,8 @@ class SteeringWheelControl : public engine::Component {
   float maxWheelAngle = 180;  // degrees each way at full lock
   float returnSpeed = 360;    // degrees per second back to the centre once let go
   engine::Live<engine::RectTransform> marker;
+  // The wheel's picture, turned with the wheel (clockwise on screen for a right turn).
+  engine::Live<engine::GameObject> wheelImage;
 
   // Degrees, positive turned clockwise (to the right).
   float wheelAngle() const { return angle_; }
