@@ -42,6 +42,8 @@ TEST(FrameSignature, EveryVisiblePropertyOfAWidgetCounts) {
       {"texture", [](WidgetDraw& d) { d.texture = "ui/truck"; }},
       {"slices", [](WidgetDraw& d) { d.slicePixels = 8; }},
       {"order", [](WidgetDraw& d) { d.sortOrder = 1; }},
+      {"turn", [](WidgetDraw& d) { d.rotation = 12; }},
+      {"text_shadow", [](WidgetDraw& d) { d.shadowColor.a = 0.7f; }},
   };
   for (const Change& c : changes) {
     WidgetDraw changed = base;
