@@ -18,6 +18,9 @@ using StoredValue = std::variant<int, float, std::string>;
 
 class MemoryStore final : public Store {
  public:
+  // A store standing in for one that could not be kept gives the reason as its trouble.
+  explicit MemoryStore(SaveTrouble trouble = SaveTrouble::None) : trouble_(trouble) {}
+
   int getInt(const std::string& key, int def = 0) const override;
   float getFloat(const std::string& key, float def = 0.0f) const override;
   std::string getString(const std::string& key, const std::string& def = "") const override;
@@ -29,6 +32,8 @@ class MemoryStore final : public Store {
   bool hasKey(const std::string& key) const override;
   void save() override {}
   std::vector<StoredEntry> entries() const override;
+  SaveTrouble saveTrouble() const override { return trouble_; }
+  void setSaveTrouble(SaveTrouble trouble) { trouble_ = trouble; }
 
   // The value as stored, type included; empty when the key is absent.
   std::optional<StoredValue> find(const std::string& key) const;
@@ -41,6 +46,7 @@ class MemoryStore final : public Store {
   // std::map orders std::string by unsigned bytes, the same order SQLite's default collation
   // uses, so a listing reads the same whichever store produced it.
   std::map<std::string, StoredValue, std::less<>> values_;
+  SaveTrouble trouble_;
 };
 
 }  // namespace engine

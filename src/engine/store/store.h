@@ -24,6 +24,36 @@ inline const char* storedTypeName(StoredType type) {
   return "?";
 }
 
+// Why the player's progress is not reaching the disk, when it is not. The store keeps playing
+// from memory whatever happens; telling the player is the game's business.
+enum class SaveTrouble {
+  None,
+  ReadOnly,     // the saved game can be read but not written: this run's changes are not kept
+  InUse,        // another copy of the game holds the store
+  DiskFull,     // the disk refused a write for want of space; retried with every later write
+  WriteFailed,  // the disk refused a write for another reason; retried likewise
+  NoPlace,      // the data folder cannot hold a store at all
+};
+
+// "read-only", "in use" and so on, for logs and scenario messages.
+inline const char* saveTroubleName(SaveTrouble trouble) {
+  switch (trouble) {
+    case SaveTrouble::None:
+      return "none";
+    case SaveTrouble::ReadOnly:
+      return "read-only";
+    case SaveTrouble::InUse:
+      return "in use";
+    case SaveTrouble::DiskFull:
+      return "disk full";
+    case SaveTrouble::WriteFailed:
+      return "write failed";
+    case SaveTrouble::NoPlace:
+      return "no place";
+  }
+  return "?";
+}
+
 // One line of a "dump prefs" listing.
 struct StoredEntry {
   std::string key;
@@ -57,6 +87,9 @@ class Store {
 
   // Every key with its type and value, sorted by key (byte order).
   virtual std::vector<StoredEntry> entries() const = 0;
+
+  // None while every value written so far is on the disk (or this store never had one to keep).
+  virtual SaveTrouble saveTrouble() const = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "engine/log/log.h"
 #include "engine/store/memory_store.h"
-#include "engine/store/sqlite_store.h"
 
 namespace engine {
 
@@ -62,25 +61,35 @@ std::unique_ptr<Store> StoreOpener::openInFolder(const fs::path& dataDir) {
   if (!fs::is_directory(dataDir, ec)) return inMemory(dataDir, "it is not a folder");
 
   fs::path file = dataDir / kFileName;
-  SqliteStore::OpenResult first = SqliteStore::open(file, log_);
+  SqliteStore::OpenResult first = SqliteStore::open(file, log_, patience_);
   if (first.store) return std::move(first.store);
-  if (first.error != SqliteStore::OpenError::Corrupt)
-    return inMemory(dataDir, file.string() + ": " + first.reason);
+  if (first.error != SqliteStore::OpenError::Corrupt) return notOpened(dataDir, first);
 
   std::optional<fs::path> aside = moveAside(file);
   if (!aside) return inMemory(dataDir, file.string() + " is damaged and could not be moved aside");
   log_.errorf("store: {} was not a usable store ({}); moved it to {} and started a fresh one",
               file.string(), first.reason, aside->string());
 
-  SqliteStore::OpenResult fresh = SqliteStore::open(file, log_);
+  SqliteStore::OpenResult fresh = SqliteStore::open(file, log_, patience_);
   if (fresh.store) return std::move(fresh.store);
-  return inMemory(dataDir, file.string() + ": " + fresh.reason);
+  return notOpened(dataDir, fresh);
 }
 
-std::unique_ptr<Store> StoreOpener::inMemory(const fs::path& dataDir, std::string_view why) {
+std::unique_ptr<Store> StoreOpener::notOpened(const fs::path& dataDir,
+                                              const SqliteStore::OpenResult& result) {
+  fs::path file = dataDir / kFileName;
+  if (result.error == SqliteStore::OpenError::InUse)
+    return inMemory(dataDir,
+                    file.string() + " is in use by another copy of the game: " + result.reason,
+                    SaveTrouble::InUse);
+  return inMemory(dataDir, file.string() + ": " + result.reason);
+}
+
+std::unique_ptr<Store> StoreOpener::inMemory(const fs::path& dataDir, std::string_view why,
+                                             SaveTrouble trouble) {
   log_.errorf("store: cannot keep settings in {} ({}); this run keeps them in memory only",
               dataDir.string(), why);
-  return std::make_unique<MemoryStore>();
+  return std::make_unique<MemoryStore>(trouble);
 }
 
 std::optional<fs::path> StoreOpener::moveAside(const fs::path& file) {

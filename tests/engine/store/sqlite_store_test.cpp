@@ -181,4 +181,65 @@ TEST_F(SqliteStoreTest, RowOfAnUnknownTypeIsSkippedButKept) {
   EXPECT_EQ(log_.countContaining("from a newer game"), 2u) << "the row was lost on writing";
 }
 
+// A store that passed through another program's hands holds values the game could never have
+// written. Each is refused (the key reads as absent, the log names it) rather than bent into
+// something the game did not write; the values the game can read still load.
+struct ForeignRow {
+  const char* name;
+  const char* values;  // type, int_value, real_value, text_value, as SQL
+  bool loads;
+  const char* reads;  // the value as a listing shows it, when it loads
+};
+
+void PrintTo(const ForeignRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class SqliteStoreForeignRow : public SqliteStoreTest,
+                              public ::testing::WithParamInterface<ForeignRow> {};
+
+TEST_P(SqliteStoreForeignRow, LoadsOnlyWhatTheGameCouldHaveWritten) {
+  {
+    auto store = open(file_);
+    ASSERT_NE(store, nullptr);
+    store->setInt("neighbour", 1);
+  }
+  runSql(file_, (std::string("INSERT INTO prefs (key, type, int_value, real_value, text_value) "
+                             "VALUES ('coins', ") +
+                 GetParam().values + ")")
+                    .c_str());
+
+  auto store = open(file_);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->getInt("neighbour"), 1);
+  ASSERT_EQ(store->hasKey("coins"), GetParam().loads);
+  if (GetParam().loads) {
+    EXPECT_EQ(store->entries().front().value, GetParam().reads);
+    EXPECT_EQ(log_.countContaining("coins"), 0u);
+  } else {
+    EXPECT_EQ(store->getInt("coins", -1), -1);
+    EXPECT_EQ(log_.countContaining("holds coins"), 1u);
+  }
+}
+
+const ForeignRow kForeignRows[] = {
+    {"IntegerBeyondThirtyTwoBits", "0, 99999999999, NULL, NULL", false, ""},
+    {"IntegerBelowThirtyTwoBits", "0, -99999999999, NULL, NULL", false, ""},
+    {"LargestInteger", "0, 2147483647, NULL, NULL", true, "2147483647"},
+    {"SmallestInteger", "0, -2147483648, NULL, NULL", true, "-2147483648"},
+    {"TextInAnIntegerColumn", "0, 'lots', NULL, NULL", false, ""},
+    {"NumberAsTextInAnIntegerColumn", "0, '250', NULL, NULL", true, "250"},
+    {"FractionInAnIntegerColumn", "0, 2.5, NULL, NULL", false, ""},
+    {"NothingInAnIntegerColumn", "0, NULL, NULL, NULL", false, ""},
+    {"FloatBeyondItsRange", "1, NULL, 1e300, NULL", false, ""},
+    {"TextInAFloatColumn", "1, NULL, 'half', NULL", false, ""},
+    {"LargestFloat", "1, NULL, 3.4028234663852886e38, NULL", true, "3.4028235e+38"},
+    {"NothingInATextColumn", "2, NULL, NULL, NULL", false, ""},
+    {"TypeAsText", "'int', 5, NULL, NULL", false, ""},
+    {"TypeBeyondThirtyTwoBits", "4294967296, 5, NULL, NULL", false, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SqliteStoreForeignRow, ::testing::ValuesIn(kForeignRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
