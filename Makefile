@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench asan tsan format format-check clean install uninstall
+.PHONY: deps configure build run test bench asan tsan fuzz format format-check clean install uninstall
 
 deps:
 	@scripts/install-deps
@@ -37,6 +37,11 @@ asan:
 
 tsan:
 	@$(MAKE) --no-print-directory test PRESET=tsan
+
+# Each fuzz target for FUZZ_SECONDS seconds (clang 14 with libFuzzer).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@scripts/run-fuzz $(FUZZ_SECONDS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
