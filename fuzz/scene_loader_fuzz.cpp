@@ -8,11 +8,9 @@
 
 #include "engine/audio/audio_clips.h"
 #include "engine/core/world.h"
-#include "engine/data/engine_types.h"
 #include "engine/data/scene_loader.h"
 #include "engine/log/log.h"
 #include "fuzz_support.h"
-#include "game/game_types.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +18,8 @@ namespace {
 
 struct Bench {
   Bench() : world(log) {
+    // A World knows every component type linked in, the game's own included.
     log.setStderr(false);
-    engine::registerEngineTypes(world.types());
-    game::registerGameTypes(world.types());
     // The real level files sit beside the fuzzed one, so its includes can reach them.
     root = fuzz_support::scratchFolder() / "scenes";
     fs::create_directories(root);
