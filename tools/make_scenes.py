@@ -29,11 +29,15 @@ from scenegen.levels import (MODE1_INSTRUCTIONS, MODE2_INSTRUCTIONS, level_scene
                              mode2_levels)
 from scenegen.loading import loading_scene
 from scenegen.menu import menu_scene
+from scenegen.notices import save_trouble_root
 from scenegen.output import write
 from scenegen.splash import splash_scene
 
 
 def scene(name, objects):
+    # Every scene carries the notice that progress is not being saved, so it is there whichever
+    # scene a run starts in.
+    objects = objects + [save_trouble_root()]
     write(catalogue.file_of(name), {"name": name, "objects": objects})
 
 

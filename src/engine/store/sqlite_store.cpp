@@ -67,7 +67,7 @@ SqliteStore::OpenResult SqliteStore::open(const std::filesystem::path& file, Log
   OpenResult writable = openWritable(file, log, deadline);
   if (writable.error != OpenError::Unavailable || !fileExists(file)) return writable;
   // The saved game is there but cannot be written: playing with it beats an empty store.
-  OpenResult readable = openReadOnly(file, log, deadline);
+  OpenResult readable = readOnlyUntil(file, log, deadline);
   if (!readable.store) return writable;
   log.errorf("store: {} can be read but not written ({}); this run's changes are kept in memory",
              file.string(), writable.reason);
@@ -86,7 +86,13 @@ SqliteStore::OpenResult SqliteStore::openWritable(const std::filesystem::path& f
 }
 
 SqliteStore::OpenResult SqliteStore::openReadOnly(const std::filesystem::path& file, Log& log,
-                                                  Deadline deadline) {
+                                                  std::chrono::milliseconds patience) {
+  if (lacksDatabaseHeader(file)) return {nullptr, OpenError::Corrupt, "not a database file"};
+  return readOnlyUntil(file, log, std::chrono::steady_clock::now() + patience);
+}
+
+SqliteStore::OpenResult SqliteStore::readOnlyUntil(const std::filesystem::path& file, Log& log,
+                                                   Deadline deadline) {
   OpenResult result;
   for (const char* query : kReadOnlyQueries) {
     sqlite3* db = nullptr;

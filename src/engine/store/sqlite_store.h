@@ -44,6 +44,10 @@ class SqliteStore final : public Store {
   // PATIENCE is how long another copy of the game holding the file is waited for.
   static OpenResult open(const std::filesystem::path& file, Log& log,
                          std::chrono::milliseconds patience = kOpenPatience);
+  // Opens FILE for reading only, whether or not it could be written: the values load, writes
+  // stay in memory, saveTrouble() is ReadOnly.
+  static OpenResult openReadOnly(const std::filesystem::path& file, Log& log,
+                                 std::chrono::milliseconds patience = kOpenPatience);
 
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -75,7 +79,7 @@ class SqliteStore final : public Store {
   SqliteStore(sqlite3* db, std::filesystem::path file, Log& log, bool readOnly);
 
   static OpenResult openWritable(const std::filesystem::path& file, Log& log, Deadline deadline);
-  static OpenResult openReadOnly(const std::filesystem::path& file, Log& log, Deadline deadline);
+  static OpenResult readOnlyUntil(const std::filesystem::path& file, Log& log, Deadline deadline);
   static OpenResult opened(std::unique_ptr<SqliteStore> store, std::optional<Problem> problem);
 
   std::optional<Problem> prepareWritable(Deadline deadline);

@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -15,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "engine/store/sqlite_store.h"
+#include "engine/store/held_store_file.h"
 #include "engine/store/store_opener.h"
 #include "engine/store/temp_dir.h"
 
@@ -76,30 +74,6 @@ TEST(CopiesAtOnce, EveryCopyStartedTogetherKeepsItsWrites) {
   }
 }
 
-// Another copy of the game in the middle of something long: a connection that keeps the whole
-// file to itself until it lets go.
-class Holder {
- public:
-  explicit Holder(const fs::path& file) {
-    sqlite3_open(file.c_str(), &db_);
-    sqlite3_exec(db_,
-                 "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                 "INSERT OR REPLACE INTO prefs (key, type, int_value) VALUES ('held', 0, 1)",
-                 nullptr, nullptr, nullptr);
-  }
-  void letGo() {
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-  ~Holder() {
-    if (db_) letGo();
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
 class StoreHeldByAnotherCopy : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,7 +89,8 @@ class StoreHeldByAnotherCopy : public ::testing::Test {
 };
 
 TEST_F(StoreHeldByAnotherCopy, IsWaitedForWhileItFinishes) {
-  Holder holder(file_);
+  engine::HeldStoreFile holder(file_);
+  ASSERT_TRUE(holder.held());
   std::thread finisher([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     holder.letGo();
@@ -126,7 +101,6 @@ TEST_F(StoreHeldByAnotherCopy, IsWaitedForWhileItFinishes) {
 
   EXPECT_EQ(store->saveTrouble(), engine::SaveTrouble::None);
   EXPECT_EQ(store->getInt("coins"), 1200);
-  EXPECT_EQ(store->getInt("held"), 1) << "the other copy's write was not seen";
   store->setInt("coins", 700);
   store.reset();
   EXPECT_EQ(engine::openStore(dataDir_, log_)->getInt("coins"), 700);
@@ -135,7 +109,8 @@ TEST_F(StoreHeldByAnotherCopy, IsWaitedForWhileItFinishes) {
 
 TEST_F(StoreHeldByAnotherCopy, ThatNeverLetsGoLeavesThisCopyInMemoryAndSaysWhy) {
   const std::string bytesBefore = readFile(file_);
-  Holder holder(file_);
+  engine::HeldStoreFile holder(file_);
+  ASSERT_TRUE(holder.held());
   engine::StoreOpener opener(log_);
   opener.setPatience(std::chrono::milliseconds(300));
   auto store = opener.open(dataDir_);
@@ -147,7 +122,9 @@ TEST_F(StoreHeldByAnotherCopy, ThatNeverLetsGoLeavesThisCopyInMemoryAndSaysWhy) 
   holder.letGo();
   EXPECT_FALSE(fs::exists(dataDir_ / "prefs.sqlite.corrupt")) << "a busy file is not damaged";
   EXPECT_EQ(log_.countContaining("moved it to"), 0u);
-  EXPECT_EQ(engine::openStore(dataDir_, log_)->getInt("coins"), 1200);
+  auto reopened = engine::openStore(dataDir_, log_);
+  EXPECT_EQ(reopened->getInt("coins"), 1200);
+  EXPECT_EQ(reopened->entries().size(), 1u) << "the other copy left something behind";
 }
 
 }  // namespace

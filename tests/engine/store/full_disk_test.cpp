@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "engine/store/full_disk_fixture.h"
+#include "engine/store/full_disk.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/temp_dir.h"
 
@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 using engine::Log;
 using engine::SaveTrouble;
 using engine::SqliteStore;
-using engine::test_support::FullDisk;
 using engine::test_support::TempDir;
 
 struct SpaceReturns {
@@ -34,7 +33,11 @@ void PrintTo(const SpaceReturns& c, std::ostream* out) {
 
 class FullDiskTest : public ::testing::Test {
  protected:
-  void SetUp() override { log_.setStderr(false); }
+  void SetUp() override {
+    log_.setStderr(false);
+    engine::full_disk::install();
+  }
+  void TearDown() override { engine::full_disk::setFull(false); }
 
   std::unique_ptr<SqliteStore> open() {
     auto opened = SqliteStore::open(file_, log_);
@@ -45,7 +48,7 @@ class FullDiskTest : public ::testing::Test {
   // A level finished and a truck bought while the disk had no room.
   void playWhileFull(engine::Store& store) {
     store.setInt("coins", 1000);
-    disk_.setFull(true);
+    engine::full_disk::setFull(true);
     store.setInt("coins", 1500);
     store.setString("UnlockCar2", "yes");
     store.setInt("unlocklevelmode1", 3);
@@ -55,7 +58,6 @@ class FullDiskTest : public ::testing::Test {
   Log log_;
   TempDir dir_;
   fs::path file_ = dir_ / "prefs.sqlite";
-  FullDisk disk_;
 };
 
 class FullDiskRecovery : public FullDiskTest, public ::testing::WithParamInterface<SpaceReturns> {};
@@ -63,15 +65,16 @@ class FullDiskRecovery : public FullDiskTest, public ::testing::WithParamInterfa
 TEST_P(FullDiskRecovery, HeldBackValuesReachTheFileOnceThereIsRoom) {
   auto store = open();
   ASSERT_NE(store, nullptr);
+  const int refusalsBefore = engine::full_disk::refusals();
   playWhileFull(*store);
 
   EXPECT_EQ(store->getInt("coins"), 1400) << "play goes on from memory";
   EXPECT_EQ(store->getString("UnlockCar2"), "yes");
   EXPECT_EQ(store->saveTrouble(), SaveTrouble::DiskFull);
-  EXPECT_GE(disk_.refusals(), 4) << "every write is still tried";
+  EXPECT_GE(engine::full_disk::refusals() - refusalsBefore, 4) << "every write is still tried";
   EXPECT_EQ(log_.countContaining("could not write"), 1u) << "a full disk is said once";
 
-  disk_.setFull(false);
+  engine::full_disk::setFull(false);
   GetParam().next(*store);
   EXPECT_EQ(store->saveTrouble(), SaveTrouble::None);
   EXPECT_EQ(log_.countContaining("takes writes again"), 1u);
@@ -101,7 +104,7 @@ TEST_F(FullDiskTest, ARunEndingWhileTheDiskIsFullLeavesAWholeStore) {
   EXPECT_EQ(store->saveTrouble(), SaveTrouble::DiskFull);
   store.reset();
 
-  disk_.setFull(false);
+  engine::full_disk::setFull(false);
   store = open();
   ASSERT_NE(store, nullptr) << "the store was damaged";
   EXPECT_EQ(store->getInt("coins"), 1000) << "the last value that reached the disk";

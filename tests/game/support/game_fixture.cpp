@@ -48,7 +48,13 @@ std::unique_ptr<engine::Scene> CodeScenes::build(engine::World& world, int build
   auto scene =
       std::make_unique<engine::Scene>(world, buildIndex, "scene" + std::to_string(buildIndex));
   filler(*scene);
+  for (const Filler& extra : extras_)
+    extra(*scene);
   return scene;
+}
+
+void CodeScenes::addToEveryScene(Filler extra) {
+  extras_.push_back(std::move(extra));
 }
 
 namespace {

@@ -37,12 +37,15 @@ class CodeScenes : public engine::SceneSource {
  public:
   using Filler = std::function<void(engine::Scene&)>;
   void set(int buildIndex, Filler filler);
+  // Run after each scene's own filler, in every scene: what the real scenes all carry.
+  void addToEveryScene(Filler extra);
   int sceneCount() const override { return static_cast<int>(fillers_.size()); }
   std::unique_ptr<engine::Scene> build(engine::World& world, int buildIndex,
                                        std::string& error) override;
 
  private:
   std::vector<Filler> fillers_;
+  std::vector<Filler> extras_;
 };
 
 struct LevelOptions {

@@ -1,17 +1,18 @@
-#include "engine/store/full_disk_fixture.h"
+#include "engine/store/full_disk.h"
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
-#include <new>
-#include <stdexcept>
+#include <mutex>
 
-namespace engine::test_support {
+namespace engine::full_disk {
 
 namespace {
 
-// One disk at a time: SQLite's file layer has no room for a pointer back to its owner.
-FullDisk* current = nullptr;
+std::atomic<bool> diskFull{false};
+std::atomic<int> refused{0};
+std::atomic<bool> layerInstalled{false};
 
 struct LayerFile {
   sqlite3_file base;   // what SQLite sees; its methods are ours
@@ -31,8 +32,8 @@ int layerRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
   return real(f)->pMethods->xRead(real(f), out, amount, offset);
 }
 int layerWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-  if (current && current->full()) {
-    current->countRefusal();
+  if (diskFull) {
+    ++refused;
     return SQLITE_FULL;
   }
   return real(f)->pMethods->xWrite(real(f), data, amount, offset);
@@ -118,21 +119,33 @@ int layerOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
 
 }  // namespace
 
-FullDisk::FullDisk() : real_(sqlite3_vfs_find(nullptr)), layer_(new sqlite3_vfs(*real_)) {
-  if (current) throw std::logic_error("one FullDisk at a time");
-  layer_->zName = "rigway-full-disk";
-  layer_->szOsFile = static_cast<int>(sizeof(LayerFile)) + real_->szOsFile;
-  layer_->pAppData = real_;
-  layer_->xOpen = layerOpen;
-  current = this;
-  sqlite3_vfs_register(layer_, 1);
+void install() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // Lives as long as the process: SQLite keeps a pointer to it in its list of layers.
+    static sqlite3_vfs layer = *sqlite3_vfs_find(nullptr);
+    layer.zName = "rigway-full-disk";
+    layer.szOsFile = static_cast<int>(sizeof(LayerFile)) + layer.szOsFile;
+    layer.pAppData = sqlite3_vfs_find(nullptr);
+    layer.xOpen = layerOpen;
+    if (sqlite3_vfs_register(&layer, 1) == SQLITE_OK) layerInstalled = true;
+  });
 }
 
-FullDisk::~FullDisk() {
-  sqlite3_vfs_unregister(layer_);
-  sqlite3_vfs_register(real_, 1);
-  current = nullptr;
-  delete layer_;
+bool installed() {
+  return layerInstalled;
 }
 
-}  // namespace engine::test_support
+void setFull(bool full) {
+  diskFull = full;
+}
+
+bool full() {
+  return diskFull;
+}
+
+int refusals() {
+  return refused;
+}
+
+}  // namespace engine::full_disk
