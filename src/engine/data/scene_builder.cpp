@@ -1,12 +1,17 @@
 #include "engine/data/scene_builder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_info.h"
 #include "engine/core/world.h"
+#include "engine/data/json_document.h"
+#include "engine/log/printable.h"
 
 namespace engine {
 
@@ -16,21 +21,8 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-std::string escapePointer(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
 std::string at(const std::string& pointer, const std::string& key) {
-  return pointer + "/" + escapePointer(key);
+  return pointer + jsonPointerStep(key);
 }
 std::string at(const std::string& pointer, std::size_t index) {
   return pointer + "/" + std::to_string(index);
@@ -47,7 +39,10 @@ bool safeRelativePath(const std::string& path) {
 }  // namespace
 
 std::string SceneError::text() const {
-  return file + ": " + (pointer.empty() ? std::string("(document)") : pointer) + ": " + problem;
+  // The pointer and the problem quote the file's own keys and values, which may hold any bytes.
+  return printable(file) + ": " +
+         (pointer.empty() ? std::string("(document)") : printable(pointer)) + ": " +
+         printable(problem);
 }
 
 SceneBuilder::SceneBuilder(World& world, const SceneLoadOptions& options, Scene& scene)
@@ -59,6 +54,10 @@ void SceneBuilder::fail(const Source& where, const std::string& problem) const {
 
 std::shared_ptr<json> SceneBuilder::readFile(const std::string& file, const Source& from) {
   if (!safeRelativePath(file)) fail(from, "'" + file + "' is not a path inside the scene folder");
+  std::error_code ec;
+  // A folder opens as a stream too, and would then read as a file that is not JSON.
+  if (std::filesystem::is_directory(options_.sceneRoot / file, ec))
+    fail(from, "'" + file + "' is a folder, not a scene file");
   std::ifstream in(options_.sceneRoot / file, std::ios::binary | std::ios::ate);
   if (!in) fail(from, "cannot read '" + file + "'");
   // One buffer of the file's size: a level's text is read whole, so no copies of it pile up
@@ -67,11 +66,10 @@ std::shared_ptr<json> SceneBuilder::readFile(const std::string& file, const Sour
   in.seekg(0);
   if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
     fail(from, "cannot read '" + file + "'");
-  try {
-    return std::make_shared<json>(json::parse(text));
-  } catch (const json::parse_error& e) {
-    fail(Source{file, ""}, std::string("not valid JSON: ") + e.what());
-  }
+  auto read = readJsonDocument(text);
+  if (auto* problem = std::get_if<JsonProblem>(&read))
+    fail(Source{file, problem->pointer}, problem->problem);
+  return std::make_shared<json>(std::move(std::get<json>(read)));
 }
 
 void SceneBuilder::buildFile(const std::string& file) {
@@ -93,12 +91,21 @@ void SceneBuilder::checkFileKeys(const json& doc, const std::string& file) const
     if (key != "name" && key != "objects") fail(Source{file, at("", key)}, "unknown key");
 }
 
+float SceneBuilder::floatOf(const json& number, const Source& where) const {
+  // Past the float range a position or a speed would load as an infinity.
+  double value = number.get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    fail(where, "the number " + number.dump() + " is beyond the range of a float");
+  return static_cast<float>(value);
+}
+
 std::vector<float> SceneBuilder::numbersOf(const json& list, const Source& where) const {
   std::vector<float> out;
   out.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].is_number()) fail(Source{where.file, at(where.pointer, i)}, "expected a number");
-    out.push_back(list[i].get<float>());
+    Source item{where.file, at(where.pointer, i)};
+    if (!list[i].is_number()) fail(item, "expected a number");
+    out.push_back(floatOf(list[i], item));
   }
   return out;
 }
@@ -256,10 +263,12 @@ FieldValue SceneBuilder::convert(const FieldType& type, const json& v, const Sou
     case FieldKind::Int:
       if (!v.is_number_integer())
         fail(where, "expected an integer, got " + std::string(v.type_name()));
+      if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX))
+        fail(where, "integer out of range");
       return FieldValue(v.get<int64_t>());
     case FieldKind::Float:
       if (!v.is_number()) fail(where, "expected a number, got " + std::string(v.type_name()));
-      return FieldValue(v.get<double>());
+      return FieldValue(static_cast<double>(floatOf(v, where)));
     case FieldKind::Bool:
       if (!v.is_boolean()) fail(where, "expected true or false, got " + std::string(v.type_name()));
       return FieldValue(v.get<bool>());

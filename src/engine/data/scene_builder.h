@@ -46,6 +46,8 @@ class SceneBuilder {
   std::shared_ptr<nlohmann::json> readFile(const std::string& file, const Source& from);
   // A scene or included file holds "name" and "objects" and nothing else.
   void checkFileKeys(const nlohmann::json& doc, const std::string& file) const;
+  // A JSON number as a float, refused when a float cannot hold it.
+  float floatOf(const nlohmann::json& number, const Source& where) const;
   // The numbers of a JSON list, each checked.
   std::vector<float> numbersOf(const nlohmann::json& list, const Source& where) const;
   void buildObjects(nlohmann::json& list, GameObject* parent, const Source& where, int depth);

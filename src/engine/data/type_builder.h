@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -70,6 +71,9 @@ struct FieldTraits<float> {
   static std::string set(float& out, const FieldValue& in) {
     double d;
     if (in.is<bool>() || !numericValue(in, d)) return "expected a number";
+    // Past the float range the field would hold an infinity.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+      return "the number is beyond the range of a float";
     out = static_cast<float>(d);
     return {};
   }

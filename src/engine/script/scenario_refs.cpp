@@ -1,5 +1,7 @@
 #include "engine/script/scenario_refs.h"
 
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -27,7 +29,8 @@ bool splitNumbers(const std::string& text, std::vector<float>& out) {
   std::string word;
   double d;
   while (in >> word) {
-    if (!ScenarioSyntax::number(word, d)) return false;
+    if (!ScenarioSyntax::number(word, d) || std::fabs(d) > std::numeric_limits<float>::max())
+      return false;
     out.push_back(static_cast<float>(d));
   }
   return true;

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "engine/log/printable.h"
 #include "engine/script/scenario_syntax.h"
 
 namespace engine {
@@ -72,7 +74,8 @@ bool ScenarioScript::parse(std::string_view text, const std::string& fileName, S
     if (splitLine(line, command.words, problem) && !command.words.empty())
       problem = ScenarioSyntax::check(command.words);
     if (!problem.empty()) {
-      error = fileName + ":" + std::to_string(number) + ": " + problem;
+      // The problem quotes the line, which may hold any bytes at all.
+      error = printable(fileName) + ":" + std::to_string(number) + ": " + printable(problem);
       return false;
     }
     if (!command.words.empty()) out.commands_.push_back(std::move(command));
@@ -82,9 +85,15 @@ bool ScenarioScript::parse(std::string_view text, const std::string& fileName, S
 
 bool ScenarioScript::parseFile(const std::filesystem::path& file, ScenarioScript& out,
                                std::string& error) {
+  std::error_code ec;
+  // A folder opens as a stream too, and would read as an empty scenario that passes.
+  if (std::filesystem::is_directory(file, ec)) {
+    error = printable(file.string()) + ":0: a folder, not a scenario file";
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    error = file.string() + ":0: cannot open the file";
+    error = printable(file.string()) + ":0: cannot open the file";
     return false;
   }
   std::ostringstream text;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/input/key.h"
@@ -23,10 +24,26 @@ std::string arity(const Words& w, std::size_t least, std::size_t most) {
   return w[0] + " takes " + std::to_string(least) + " to " + std::to_string(most) + " arguments";
 }
 
+// Every number of a scenario ends up in a float of the game (a position, a volume, a saved
+// value), so one that a float cannot hold is refused here rather than turned into an infinity.
 std::string numbers(const Words& w, std::size_t from, std::size_t to, const char* what) {
   double d;
-  for (std::size_t i = from; i < to && i < w.size(); ++i)
+  for (std::size_t i = from; i < to && i < w.size(); ++i) {
     if (!ScenarioSyntax::number(w[i], d)) return std::string(what) + " must be a number: " + w[i];
+    if (std::fabs(d) > std::numeric_limits<float>::max())
+      return std::string(what) + " is beyond the range of a float: " + w[i];
+  }
+  return {};
+}
+
+// A time to play for: a scenario that would run for days, or backwards, is a typo.
+std::string seconds(const Words& w, std::size_t i, const char* what) {
+  if (auto e = numbers(w, i, i + 1, what); !e.empty()) return e;
+  double d = 0;
+  ScenarioSyntax::number(w[i], d);
+  if (d < 0 || d > ScenarioSyntax::kMaxSeconds)
+    return std::string(what) + " must be between 0 and " +
+           std::to_string(static_cast<int>(ScenarioSyntax::kMaxSeconds)) + " seconds: " + w[i];
   return {};
 }
 
@@ -84,7 +101,7 @@ std::string checkOperationCall(const Words& w) {
 
 std::string checkWaitfor(const Words& w) {
   if (w.size() < 3) return "expected waitfor SECONDS EXPECTATION";
-  if (auto e = numbers(w, 1, 2, "the time"); !e.empty()) return e;
+  if (auto e = seconds(w, 1, "the time"); !e.empty()) return e;
   return ScenarioSyntax::checkExpectation(w, w[2] == "expect" ? 3 : 2);
 }
 
@@ -105,12 +122,18 @@ std::string checkLoad(const Words& w) {
 
 std::string checkWait(const Words& w) {
   auto e = arity(w, 1, 1);
-  return e.empty() ? numbers(w, 1, 2, "the time") : e;
+  return e.empty() ? seconds(w, 1, "the time") : e;
 }
 
 std::string checkFrames(const Words& w) {
   auto e = arity(w, 1, 1);
-  return e.empty() ? needInt(w[1], "the frame count") : e;
+  if (e.empty()) e = needInt(w[1], "the frame count");
+  int count = 0;
+  if (e.empty() && ScenarioSyntax::integer(w[1], count) &&
+      (count < 0 || count > ScenarioSyntax::kMaxFrames))
+    e = "the frame count must be between 0 and " + std::to_string(ScenarioSyntax::kMaxFrames) +
+        ": " + w[1];
+  return e;
 }
 
 std::string checkSlide(const Words& w) {
@@ -126,7 +149,8 @@ std::string checkSet(const Words& w) {
 
 std::string checkDrag(const Words& w) {
   auto e = arity(w, 5, 5);
-  return e.empty() ? numbers(w, 1, 6, "drag") : e;
+  if (e.empty()) e = numbers(w, 1, 5, "drag");
+  return e.empty() ? seconds(w, 5, "the time") : e;
 }
 
 std::string checkDrive(const Words& w) {

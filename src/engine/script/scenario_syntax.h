@@ -13,6 +13,10 @@ class ScenarioSyntax {
  public:
   using Words = std::vector<std::string>;
 
+  // The longest a scenario may play for in one command: an hour, or a million frames.
+  static constexpr double kMaxSeconds = 3600;
+  static constexpr int kMaxFrames = 1000000;
+
   // Empty when the command is well formed, else what is wrong with it.
   static std::string check(const Words& words);
   // The words of an expectation from `first` on ("expect" itself excluded).

@@ -150,6 +150,8 @@ TEST_P(BadSceneTest, IsRefusedWithFilePointerAndProblem) {
   EXPECT_NE(error.find(GetParam().expectFile), std::string::npos) << error;
   EXPECT_NE(error.find(GetParam().expectPointer), std::string::npos) << error;
   EXPECT_NE(error.find(GetParam().expectProblem), std::string::npos) << error;
+  for (unsigned char c : error)
+    ASSERT_TRUE(c >= 0x20 && c < 0x7f) << "a raw byte of the file in the message: " << error;
   // Nothing of a refused file starts.
   world.newEmptyScene();
   world.step(1.0 / 60);
@@ -209,7 +211,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"includeOutsideFolder", R"({"objects": [{"include": "../../etc/passwd"}]})",
                  "bad.json", "/objects/0/include", "not a path inside the scene folder"},
         BadScene{"selfInclude", R"({"objects": [{"include": "bad.json"}]})", "bad.json",
-                 "/objects/0", "includes itself"}),
+                 "/objects/0", "includes itself"},
+        // Numbers a float cannot hold would load as infinities; past even a double's range
+        // the parser itself gives up, and must still say where.
+        BadScene{
+            "floatFieldBeyondFloatRange",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"speed": 1e39}}]}]})",
+            "bad.json", "/objects/0/components/0/fields/speed", "beyond the range of a float"},
+        BadScene{"positionBeyondFloatRange",
+                 R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})", "bad.json",
+                 "/objects/0/position/1", "beyond the range of a float"},
+        BadScene{
+            "vectorFieldBeyondFloatRange",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"offset": [0, 0, 4e38]}}]}]})",
+            "bad.json", "/objects/0/components/0/fields/offset/2", "beyond the range of a float"},
+        BadScene{
+            "numberBeyondEveryRange",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"speed": 1e400}}]}]})",
+            "bad.json", "/objects/0/components/0/fields/speed", "1e400"},
+        BadScene{"negativeNumberBeyondEveryRange",
+                 R"({"objects": [{"name": "A"}, {"name": "B", "rotation": [0, 0, -1e400]}]})",
+                 "bad.json", "/objects/1/rotation/2", "-1e400"},
+        BadScene{
+            "integerBeyondSixtyFourBits",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"count": 18446744073709551615}}]}]})",
+            "bad.json", "/objects/0/components/0/fields/count", "out of range"},
+        BadScene{
+            "integerBeyondThirtyTwoBits",
+            R"({"objects": [{"name": "A", "components": [{"type": "Sign", "fields": {"count": 99999999999}}]}]})",
+            "bad.json", "/objects/0/components/0/fields/count", "out of range"},
+        BadScene{"controlBytesInAKey", R"({"objects": [{"name": "A", "col\u0000\u001bour": 1}]})",
+                 "bad.json", "/objects/0/col\\x00\\x1bour", "unknown key"},
+        BadScene{"strayByteInAString", "{\"objects\": [{\"name\": \"A\xff\"}]}", "bad.json",
+                 "(document)", "\\xff"},
+        BadScene{"includeOfAFolder", R"({"objects": [{"include": "levels"}]})", "bad.json",
+                 "/objects/0/include", "'levels' is a folder"}),
     [](const ::testing::TestParamInfo<BadScene>& info) { return std::string(info.param.label); });
 
 TEST_F(SceneLoaderTest, CatalogueLoadsByBuildIndexAndCheckAllStopsAtTheFirstBadScene) {

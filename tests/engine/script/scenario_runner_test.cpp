@@ -71,24 +71,26 @@ TEST_P(Impossible, CountsAsFailedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Impossible,
-    ::testing::Values(ImpossibleCase{"call Nobody.Run", "unknown component type Nobody"},
-                      ImpossibleCase{"call Probe.Fly", "Probe has no operation Fly"},
-                      ImpossibleCase{"call Probe.Add", "Add takes an int"},
-                      ImpossibleCase{"call Probe.Add three", "Add takes an int, not \"three\""},
-                      ImpossibleCase{"call Probe.Boom", "the operation threw"},
-                      ImpossibleCase{"set Probe.count lots", "cannot read \"lots\" as"},
-                      ImpossibleCase{"set Probe.missing 1", "Probe has no field missing"},
-                      ImpossibleCase{"set #Menu 1", "names an object, not a field"},
-                      ImpossibleCase{"set Probe.laps[7] 1", "Probe.laps[7] is out of range"},
-                      ImpossibleCase{"slide #Menu 0.5", "#Menu is not a slider"},
-                      ImpossibleCase{"tap Probe.Bump", "no button bound to Probe.Bump is shown"},
-                      ImpossibleCase{"load 9", "there is no scene with build index 9"},
-                      ImpossibleCase{"config unknown.key 1", "no kit setting unknown.key"},
-                      ImpossibleCase{"drive 1 0", "no player truck"},
-                      ImpossibleCase{"teleport player to 0 0 0", "no player truck"},
-                      ImpossibleCase{"teleport player to tag Nowhere",
-                                     "no active object tagged Nowhere"},
-                      ImpossibleCase{"teleport player to #Nothing", "no object named Nothing"}));
+    ::testing::Values(
+        ImpossibleCase{"call Nobody.Run", "unknown component type Nobody"},
+        ImpossibleCase{"call Probe.Fly", "Probe has no operation Fly"},
+        ImpossibleCase{"call Probe.Add", "Add takes an int"},
+        ImpossibleCase{"call Probe.Add three", "Add takes an int, not \"three\""},
+        ImpossibleCase{"call Probe.Boom", "the operation threw"},
+        ImpossibleCase{"set Probe.count lots", "cannot read \"lots\" as"},
+        ImpossibleCase{"set Probe.speed 1e39", "the number is beyond the range of a float"},
+        ImpossibleCase{"set Probe.spot \"0 -1e39 0\"", "cannot read \"0 -1e39 0\""},
+        ImpossibleCase{"set Probe.missing 1", "Probe has no field missing"},
+        ImpossibleCase{"set #Menu 1", "names an object, not a field"},
+        ImpossibleCase{"set Probe.laps[7] 1", "Probe.laps[7] is out of range"},
+        ImpossibleCase{"slide #Menu 0.5", "#Menu is not a slider"},
+        ImpossibleCase{"tap Probe.Bump", "no button bound to Probe.Bump is shown"},
+        ImpossibleCase{"load 9", "there is no scene with build index 9"},
+        ImpossibleCase{"config unknown.key 1", "no kit setting unknown.key"},
+        ImpossibleCase{"drive 1 0", "no player truck"},
+        ImpossibleCase{"teleport player to 0 0 0", "no player truck"},
+        ImpossibleCase{"teleport player to tag Nowhere", "no active object tagged Nowhere"},
+        ImpossibleCase{"teleport player to #Nothing", "no object named Nothing"}));
 
 TEST_F(RunnerTest, ALaunchThatFailsCountsAsFailed) {
   auto r = run("launch 5\n");

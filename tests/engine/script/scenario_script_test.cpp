@@ -1,4 +1,5 @@
 // Reading scenario files: words, quotes, comments, and bad lines refused with their line number.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"waitfor 5", "expected waitfor SECONDS EXPECTATION"},
                       BadCase{"waitfor 5 expect scene one", "must be an integer"},
                       BadCase{"dump everything", "expected prefs|tree|log"},
-                      BadCase{"quit now", "quit takes 0 arguments"}));
+                      BadCase{"quit now", "quit takes 0 arguments"},
+                      // Numbers that would run for ever, backwards, or store an infinity.
+                      BadCase{"frames -5", "the frame count must be between 0 and 1000000: -5"},
+                      BadCase{"frames 2000000", "between 0 and 1000000"},
+                      BadCase{"wait 1e9", "the time must be between 0 and 3600 seconds: 1e9"},
+                      BadCase{"wait -0.5", "between 0 and 3600 seconds"},
+                      BadCase{"waitfor 1e9 scene 1", "between 0 and 3600 seconds"},
+                      BadCase{"drag 0 0 10 10 1e9", "between 0 and 3600 seconds"},
+                      BadCase{"pref set Speed float 1e39", "beyond the range of a float: 1e39"},
+                      BadCase{"pref set Speed float -3.5e38", "beyond the range of a float"},
+                      BadCase{"slide A.b 1e39", "beyond the range of a float"},
+                      BadCase{"drive 1e39 0", "beyond the range of a float"},
+                      BadCase{"teleport player to 0 1e39 0", "beyond the range of a float"}));
+
+TEST(ScenarioScript, BadBytesOfALineAreShownEscaped) {
+  engine::ScenarioScript script;
+  std::string error;
+  const std::string text = std::string("launch\n\0\xff\x1b[2J frames 1\n", 23);
+  ASSERT_FALSE(engine::ScenarioScript::parse(text, "bad.scn", script, error));
+  EXPECT_EQ(error, "bad.scn:2: unknown command: \\x00\\xff\\x1b[2J");
+}
 
 TEST(ScenarioScript, AcceptsEveryCommandShape) {
   const char* text = R"(pref set "Best Time" float 12.5
@@ -156,6 +177,14 @@ TEST(ScenarioScript, AMissingFileIsAnError) {
   std::string error;
   EXPECT_FALSE(engine::ScenarioScript::parseFile("/nonexistent/none.scn", script, error));
   EXPECT_NE(error.find("/nonexistent/none.scn"), std::string::npos);
+}
+
+TEST(ScenarioScript, AFolderIsNoScenarioThatPasses) {
+  engine::ScenarioScript script;
+  std::string error;
+  const auto folder = std::filesystem::temp_directory_path();
+  EXPECT_FALSE(engine::ScenarioScript::parseFile(folder, script, error));
+  EXPECT_EQ(error, folder.string() + ":0: a folder, not a scenario file");
 }
 
 }  // namespace
