@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/log/printable.h"
+
 namespace fuzz_support {
 
 // Made on first use, removed when the fuzzer ends.
@@ -38,6 +40,15 @@ inline void writeBytes(const std::filesystem::path& file, const uint8_t* data, s
 inline void say(const std::string& verdict) {
   static const bool on = std::getenv("RIGWAY_FUZZ_SAY") != nullptr;
   if (on) std::fprintf(stderr, "fuzz: %s\n", verdict.c_str());
+}
+
+// A message a person can read as it stands: no control bytes, nothing that is not UTF-8 (the
+// game shows those escaped, and doubles a backslash so an escape cannot be faked).
+inline bool plainText(const std::string& message) {
+  std::string doubled;
+  for (char c : message)
+    doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return engine::printable(message) == doubled;
 }
 
 // Stops the run, naming what broke, so libFuzzer keeps the input that did it.

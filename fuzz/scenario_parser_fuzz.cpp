@@ -1,5 +1,5 @@
 // The scenario parser is handed any bytes at all: it must accept or refuse them without
-// crashing, and a refusal must be the usual "FILE:LINE: what is wrong".
+// crashing, and a refusal must be the usual "FILE:LINE: what is wrong" in plain text.
 #include <cstddef>
 #include <cstdint>
 #include <string>

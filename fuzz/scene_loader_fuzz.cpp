@@ -1,6 +1,6 @@
 // The scene loader is handed any bytes as a scene file, with the game's own component types
 // and level files to include: it must build the scene or refuse it whole, never crash, and a
-// refusal must name the file it comes from.
+// refusal must name the file it comes from, in plain text.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -54,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (error.rfind("fuzz.json: ", 0) != 0 && error.rfind("levels/", 0) != 0)
     fuzz_support::broken("a refusal that names no file: " + error);
+  if (!fuzz_support::plainText(error)) fuzz_support::broken("raw bytes in a refusal: " + error);
   return 0;
 }
