@@ -3,7 +3,8 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench asan tsan fuzz format format-check clean install uninstall
+.PHONY: deps configure build run test bench asan tsan fuzz crash-test soak format format-check clean \
+        install uninstall
 
 deps:
 	@scripts/install-deps
@@ -42,6 +43,16 @@ tsan:
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+# The game killed at random moments of play that writes saved values, TRIALS times.
+TRIALS ?= 200
+crash-test: build
+	@scripts/crash-test --trials $(TRIALS) --binary $(BUILD)/rigway
+
+# CYCLES menu and level cycles in one run, memory at the start and at the end.
+CYCLES ?= 3000
+soak: build
+	@scripts/soak --cycles $(CYCLES) --binary $(BUILD)/rigway
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
