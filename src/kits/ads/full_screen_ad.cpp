@@ -4,8 +4,9 @@ namespace kits {
 
 namespace {
 
-// What a sandbox ad earns per impression, in micros.
-constexpr AdValue kImpressionValue{1000, "USD"};
+// What a sandbox ad earns per impression, in micros. Not constexpr: it holds a std::string,
+// which clang does not take in a constant with this standard library.
+const AdValue kImpressionValue{1000, "USD"};
 
 }  // namespace
 
