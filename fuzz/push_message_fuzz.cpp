@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +29,24 @@ using Argv = std::vector<std::string>;
 struct Bench {
   Bench() : world(log) {
     log.setStderr(false);
-    world.addService(std::make_unique<engine::Device>(log, [this](const Argv& argv) {
-      started.push_back(argv);
-      return true;
-    }));
+    freshDevice();
     backend = &static_cast<kits::StandInBackend&>(
         world.addService<kits::AppBackend>(std::make_unique<kits::StandInBackend>(world)));
     auto& object = world.newEmptyScene().createRoot("Services");
     object.addComponent<game::PushMessageHandler>().Connect();
+  }
+
+  // Records what would be started instead of starting it; each pretend browser has ended by the
+  // time the device asks. A device of its own per input, so nothing piles up between inputs.
+  void freshDevice() {
+    started.clear();
+    world.addService(std::make_unique<engine::Device>(
+        log,
+        [this](const Argv& argv) {
+          started.push_back(argv);
+          return static_cast<long>(started.size());
+        },
+        [](long) { return std::optional<int>(0); }));
   }
 
   engine::Log log;
@@ -97,7 +108,7 @@ void checkWhatOpened(const kits::PushMessage& message, const std::vector<Argv>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Bench bench;
-  bench.started.clear();
+  bench.freshDevice();
   kits::PushMessage message = messageFrom({reinterpret_cast<const char*>(data), size});
   bench.backend->deliver(message);
   bench.world.step(1.0 / 60);
