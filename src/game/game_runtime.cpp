@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_system.h"
@@ -11,6 +12,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/store_opener.h"
 #include "engine/ui/ui_system.h"
+#include "game/controls/game_actions.h"
 #include "game/settings/outside_pages.h"
 #include "kits/ads/ad_stage.h"
 #include "kits/ads/sandbox_ad_network.h"
@@ -70,6 +72,7 @@ void GameRuntime::addServices() {
                         : std::make_unique<engine::Device>(log_));
   if (options_.offline) device.forceNetwork(false);
   world_->addService(std::make_unique<engine::Input>());
+  defineAllActions(world_->addService(std::make_unique<engine::InputActions>()), &log_);
   world_->addService(std::make_unique<engine::AudioClips>(options_.assetDir));
   world_->addService(std::make_unique<engine::Audio>());
   world_->addService(std::make_unique<engine::PhysicsWorld>());

@@ -246,14 +246,14 @@ def pause_panel():
 
 
 def key_shortcuts():
-    """Escape pauses, and resumes while the pause panel is up (a controller's Start is Escape);
-    losing the window's focus pauses too.
+    """The Pause action (Escape, a controller's Start, or whatever the player bound to it)
+    pauses, and resumes while the pause panel is up; losing the window's focus pauses too.
     Each fires only while its button is the one a finger would reach, so one press never does
     both."""
     return obj("KeyShortcuts", None, [
-        obj("PauseKey", [comp("KeyShortcut", {"key": "Escape",
+        obj("PauseKey", [comp("KeyShortcut", {"key": "Escape", "action": "Pause",
                                               "button": ref(HUD["pause_button"])})]),
-        obj("ResumeKey", [comp("KeyShortcut", {"key": "Escape",
+        obj("ResumeKey", [comp("KeyShortcut", {"key": "Escape", "action": "Pause",
                                                "button": ref(HUD["resume_button"])})]),
         # A player who looks away (another window, the window minimised) finds the level paused
         # as the pause button leaves it; coming back resumes nothing.

@@ -1,8 +1,10 @@
-// The frame's input state: keys, touches (the mouse is touch 0) and controller axes. The platform
-// layer or the scenario driver feeds events in; components read the state during the frame.
-// Nothing pressed in one scene acts in the next: when a scene starts, every key, touch and
-// controller axis held until then is forgotten, and counts again only once it is let go and
-// pressed anew. The window losing the player's attention lets go of everything held.
+// The frame's input state: keys, touches (the mouse is touch 0) and the game controller's buttons
+// and axes. The platform layer or the scenario driver feeds events in; components read the state
+// during the frame. Nothing pressed in one scene acts in the next: when a scene starts, every
+// key, touch, button and axis held until then is forgotten, and counts again only once it is let
+// go and pressed anew. The window losing the player's attention lets go of everything held.
+// While a replay plays, the live events are held back from the game (the replay gives its own
+// through apply()), and a tap hears every event the game gets, for recording.
 #pragma once
 
 #include <array>
@@ -13,7 +15,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+#include "engine/input/input_event.h"
 #include "engine/input/key.h"
+#include "engine/input/pad.h"
 
 namespace engine {
 
@@ -27,8 +31,12 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-// Game-controller axes: Steer is -1..1, Throttle and Brake 0..1.
-enum class Axis { Steer, Throttle, Brake };
+// A request to shake the controller: strength 0..1 for its low (heavy) and high (light) motors.
+struct Rumble {
+  float low = 0;
+  float high = 0;
+  double seconds = 0;
+};
 
 // A World service (world.service<engine::Input>()). Whoever owns the event pump decides when a
 // frame begins; the System hook only hears of new scenes.
@@ -51,13 +59,48 @@ class Input : public System {
   const Touch& touch(int index) const;  // throws std::out_of_range
   const Touch* findTouch(int fingerId) const;
 
-  void setAxis(Axis axis, float value);
-  float axis(Axis axis) const;
+  // The game controller (all connected ones read as one).
+  void pressPad(PadButton button);
+  void releasePad(PadButton button);
+  bool pad(PadButton button) const;
+  bool padDown(PadButton button) const;
+  bool padUp(PadButton button) const;
+  // Takes this frame's press of the button for whoever asks first (a focused widget), so the
+  // same press does not also sound the horn.
+  void consumePadDown(PadButton button);
+  // Sticks are clamped to -1..1, triggers to 0..1.
+  void setPadAxis(PadAxis axis, float value);
+  float padAxis(PadAxis axis) const;
+  // The axis as it stood when the frame began.
+  float padAxisBefore(PadAxis axis) const;
+  // A binding's control as 0..1, now and when the frame began.
+  float control(const PadControl& c) const;
+  float controlBefore(const PadControl& c) const;
+  // Lets go of every button and centres every axis (a controller pulled out).
+  void centrePad();
+
+  // Rumble: the game asks, the platform layer takes the request and shakes the controllers that
+  // have motors; without one nothing happens. Requests are counted for tests and scenarios.
+  void rumble(float low, float high, double seconds);
+  bool takeRumble(Rumble& out);
+  int rumbleCount() const { return rumbleCount_; }
+  const Rumble& lastRumble() const { return lastRumble_; }
+
+  // Every event the game's state takes, as it takes it (a replay's recorder listens here).
+  using EventTap = std::function<void(const InputEvent&)>;
+  void setEventTap(EventTap tap) { tap_ = std::move(tap); }
+  // While held, the live events (the methods above) leave the game's state alone and go to
+  // `onLive` instead; apply() still changes it. Releasing lets go of what the held run pressed.
+  void holdLiveInput(EventTap onLive);
+  void releaseLiveInput();
+  bool liveInputHeld() const { return liveHeld_; }
+  // An event into the game's state whether live input is held or not.
+  void apply(const InputEvent& event);
 
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
 
-  // Drops every key, touch and axis held now, without went-up edges: the ones still physically
+  // Drops every key, touch, controller button and axis held now, without went-up edges: the ones still physically
   // held say nothing more until they are let go and pressed again (events about a touch that is
   // no longer known are ignored; a key's auto-repeat never presses it).
   void forgetPresses();
@@ -78,15 +121,27 @@ class Input : public System {
   void removeFocusListener(uint64_t id);
 
  private:
-  static constexpr int kAxisCount = 3;
-
   Touch* findTouchMutable(int fingerId);
+  void live(const InputEvent& event);
+  void applyKey(Key key, bool down);
+  void applyTouch(const InputEvent& event);
+  void applyPad(PadButton button, bool down);
 
   std::array<bool, kKeyCount> held_{};
   std::array<bool, kKeyCount> wentDown_{};
   std::array<bool, kKeyCount> wentUp_{};
   std::vector<Touch> touches_;
-  std::array<float, kAxisCount> axes_{};
+  std::array<bool, kPadButtonCount> padHeld_{};
+  std::array<bool, kPadButtonCount> padWentDown_{};
+  std::array<bool, kPadButtonCount> padWentUp_{};
+  std::array<float, kPadAxisCount> padAxes_{};
+  std::array<float, kPadAxisCount> padAxesBefore_{};
+  Rumble lastRumble_;
+  bool rumblePending_ = false;
+  int rumbleCount_ = 0;
+  EventTap tap_;
+  EventTap onLive_;
+  bool liveHeld_ = false;
   Vec2 screenSize_{1280, 720};
   bool focused_ = true;
   std::vector<std::pair<uint64_t, FocusListener>> focusListeners_;

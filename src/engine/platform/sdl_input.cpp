@@ -84,6 +84,7 @@ std::optional<Key> SdlInput::keyFromScancode(int scancode) {
 }
 
 void SdlInput::pump() {
+  playRumble();
   input_.beginFrame();
   redraw_ = false;
   SDL_Event e;
@@ -183,32 +184,85 @@ void SdlInput::handleFinger(const SDL_Event& e) {
   }
 }
 
+std::optional<PadButton> SdlInput::padButtonFromSdl(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      return PadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::DpadRight;
+    default:
+      return std::nullopt;
+  }
+}
+
 void SdlInput::handleController(const SDL_Event& e) {
   if (e.type == SDL_CONTROLLERAXISMOTION) {
     switch (e.caxis.axis) {
       case SDL_CONTROLLER_AXIS_LEFTX:
-        input_.setAxis(Axis::Steer, stickValue(e.caxis.value));
+        input_.setPadAxis(PadAxis::LeftX, stickValue(e.caxis.value));
+        break;
+      case SDL_CONTROLLER_AXIS_LEFTY:
+        input_.setPadAxis(PadAxis::LeftY, stickValue(e.caxis.value));
+        break;
+      case SDL_CONTROLLER_AXIS_RIGHTX:
+        input_.setPadAxis(PadAxis::RightX, stickValue(e.caxis.value));
+        break;
+      case SDL_CONTROLLER_AXIS_RIGHTY:
+        input_.setPadAxis(PadAxis::RightY, stickValue(e.caxis.value));
         break;
       case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-        input_.setAxis(Axis::Throttle, triggerValue(e.caxis.value));
+        input_.setPadAxis(PadAxis::RightTrigger, triggerValue(e.caxis.value));
         break;
       case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-        input_.setAxis(Axis::Brake, triggerValue(e.caxis.value));
+        input_.setPadAxis(PadAxis::LeftTrigger, triggerValue(e.caxis.value));
         break;
       default:
         break;
     }
     return;
   }
-  Key key;
-  if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-    key = Key::H;
-  } else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
-    key = Key::Escape;
-  } else {
-    return;
+  auto button = padButtonFromSdl(e.cbutton.button);
+  if (!button) return;
+  e.type == SDL_CONTROLLERBUTTONDOWN ? input_.pressPad(*button) : input_.releasePad(*button);
+}
+
+void SdlInput::playRumble() {
+  Rumble r;
+  if (!input_.takeRumble(r)) return;
+  auto strength = [](float v) { return static_cast<Uint16>(std::lround(v * 0xFFFF)); };
+  auto ms = static_cast<Uint32>(std::lround(r.seconds * 1000));
+  // Only pads with motors shake; the others simply let the request go.
+  for (auto& [id, pad] : controllers_) {
+    auto* controller = static_cast<SDL_GameController*>(pad);
+    if (SDL_GameControllerHasRumble(controller))
+      SDL_GameControllerRumble(controller, strength(r.low), strength(r.high), ms);
   }
-  e.type == SDL_CONTROLLERBUTTONDOWN ? input_.pressKey(key) : input_.releaseKey(key);
 }
 
 void SdlInput::handleWindow(const SDL_Event& e) {
@@ -268,10 +322,11 @@ void SdlInput::closeController(int32_t instanceId) {
   if (it == controllers_.end()) return;
   SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
   controllers_.erase(it);
-  // A pulled-out pad must not leave the truck accelerating.
-  input_.setAxis(Axis::Steer, 0);
-  input_.setAxis(Axis::Throttle, 0);
-  input_.setAxis(Axis::Brake, 0);
+  // A pulled-out pad must not leave the truck accelerating or a button held.
+  for (int i = 0; i < kPadButtonCount; ++i)
+    input_.releasePad(static_cast<PadButton>(i));
+  for (int i = 0; i < kPadAxisCount; ++i)
+    input_.setPadAxis(static_cast<PadAxis>(i), 0);
 }
 
 }  // namespace engine

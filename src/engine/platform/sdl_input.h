@@ -1,6 +1,7 @@
 // Feeds SDL's events into engine::Input once a frame: keys by their physical place, the mouse as
-// touch 0, fingers as touches 1 and up, and game controllers as the driving axes (left stick
-// steers, right trigger is throttle, left trigger is brake, A sounds the horn, Start pauses).
+// touch 0, fingers as touches 1 and up, and game controllers as their buttons and axes (what each
+// does is the game's bindings' business). A rumble the game asked for shakes the controllers that
+// have motors.
 // F11 toggles fullscreen and a resized window updates the screen size the widgets map touches by.
 // The window losing the focus, being minimised or hidden, and gaining the focus again or being
 // restored, set Input's focus.
@@ -12,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/key.h"
+#include "engine/input/pad.h"
 
 union SDL_Event;
 
@@ -42,6 +44,7 @@ class SdlInput {
   bool windowNeedsRedraw() const { return redraw_; }
 
   static std::optional<Key> keyFromScancode(int scancode);
+  static std::optional<PadButton> padButtonFromSdl(int button);
 
  private:
   Vec2 screenSize() const;
@@ -49,6 +52,7 @@ class SdlInput {
   void handleMouse(const SDL_Event& e);
   void handleFinger(const SDL_Event& e);
   void handleController(const SDL_Event& e);
+  void playRumble();
   void handleWindow(const SDL_Event& e);
   int touchIdFor(int64_t finger, bool create);
   void openController(int deviceIndex);

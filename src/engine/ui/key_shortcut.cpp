@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget_tree.h"
 
@@ -12,6 +13,7 @@ RIGWAY_REGISTER_COMPONENT(KeyShortcut)
 
 void KeyShortcut::describe(TypeBuilder<KeyShortcut>& t) {
   t.field("key", &KeyShortcut::key);
+  t.field("action", &KeyShortcut::action);
   t.field("button", &KeyShortcut::button);
 }
 
@@ -49,8 +51,14 @@ bool buttonReachable(const Button* b, const std::vector<WidgetEntry>& widgets, V
 
 void KeyShortcut::runAll(World& world, const Input& input, Vec2 screen) {
   std::vector<KeyShortcut*> pressed;
+  const auto* actions = world.service<InputActions>();
   for (KeyShortcut* s : world.enabledComponents<KeyShortcut>()) {
     if (!s->isActiveAndEnabled()) continue;
+    // An action the player may have rebound wins over the key written in the scene.
+    if (!s->action.empty() && actions && actions->find(s->action)) {
+      if (actions->down(input, s->action)) pressed.push_back(s);
+      continue;
+    }
     std::optional<Key> k = s->parsedKey();
     if (!k && !s->reportedBadKey_) {
       s->reportedBadKey_ = true;

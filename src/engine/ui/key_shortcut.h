@@ -1,7 +1,9 @@
 // A key that presses an on-screen button: Escape for the pause button, and for the pause panel's
-// resume button while that panel is up. The UiSystem runs the shortcuts at the input step. A
-// shortcut fires only while its button could be clicked by hand (shown, interactable and not
-// covered by another widget), so one key can serve several buttons that never show together.
+// resume button while that panel is up. A shortcut may name an input action instead ("Pause"),
+// so that whatever key or controller button the player bound to it presses the button. The UiSystem
+// runs the shortcuts at the input step. A shortcut fires only while its button could be clicked by
+// hand (shown, interactable and not covered by another widget), so one key can serve several
+// buttons that never show together.
 #pragma once
 
 #include <optional>
@@ -29,7 +31,8 @@ class KeyShortcut : public Component {
  public:
   static void describe(TypeBuilder<KeyShortcut>& t);
 
-  std::string key;  // as scene files name keys: "Escape", "P", "Space"
+  std::string key;     // as scene files name keys: "Escape", "P", "Space"
+  std::string action;  // an action of the InputActions service; used instead of `key` when bound
   Live<Button> button;
 
   // Kept in the world's list of enabled ones, which the frame reads instead of searching; a

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
+#include "game/controls/game_actions.h"
 
 namespace game {
 
@@ -20,8 +20,7 @@ void HornController::Start() {
 }
 
 void HornController::Update() {
-  auto* input = world().service<engine::Input>();
-  if (input && input->keyDown(engine::Key::H)) PlayNextHorn();
+  if (actionDown(world(), GameAction::kHorn)) PlayNextHorn();
 }
 
 void HornController::PlayNextHorn() {

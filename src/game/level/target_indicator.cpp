@@ -1,7 +1,7 @@
 #include "game/level/target_indicator.h"
 
 #include "engine/core/world.h"
-#include "engine/input/input.h"
+#include "game/controls/game_actions.h"
 #include "game/refs/scene_refs.h"
 
 namespace game {
@@ -20,8 +20,7 @@ void TargetIndicator::Update() {
   }
   if (engine::GameObject* target = checkedEntry(world(), targets, currentLevel, "TargetIndicator"))
     transform().lookAt(target->transform().position(), engine::Vec3::up());
-  auto* input = world().service<engine::Input>();
-  if (input && input->keyDown(engine::Key::Space))
+  if (actionDown(world(), GameAction::kTarget))
     currentLevel = (currentLevel + 1) % static_cast<int>(targets.size());
 }
 

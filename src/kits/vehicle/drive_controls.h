@@ -13,8 +13,9 @@ struct DriveControls {
   float brake = 0;     // 0..1
   bool handbrake = false;
 
-  // Keyboard (arrows and WASD, LeftShift for the handbrake), a game controller and the on-screen
-  // controls together. Held brake at a standstill backs the truck up, as players expect.
+  // The keyboard and the game controller through the player's bindings (see driving_actions.h),
+  // and the on-screen controls, together. Held brake at a standstill backs the truck up, as players
+  // expect.
   static DriveControls fromPlayer(engine::World& world, float speed);
 };
 

@@ -1,6 +1,7 @@
 // Keys, touches and axes as components see them within a frame and across frames.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -154,14 +155,71 @@ TEST(TouchPhases, MovesAndReleasesOfUnknownFingersAreIgnored) {
   EXPECT_EQ(in.touchCount(), 0);
 }
 
-TEST(Axes, ClampToTheirRanges) {
+TEST(PadAxes, ClampToTheirRanges) {
   Input in;
-  in.setAxis(engine::Axis::Steer, -3);
-  in.setAxis(engine::Axis::Throttle, 0.4f);
-  in.setAxis(engine::Axis::Brake, -1);
-  EXPECT_FLOAT_EQ(in.axis(engine::Axis::Steer), -1);
-  EXPECT_FLOAT_EQ(in.axis(engine::Axis::Throttle), 0.4f);
-  EXPECT_FLOAT_EQ(in.axis(engine::Axis::Brake), 0);
+  in.setPadAxis(engine::PadAxis::LeftX, -3);
+  in.setPadAxis(engine::PadAxis::RightTrigger, 0.4f);
+  in.setPadAxis(engine::PadAxis::LeftTrigger, -1);
+  EXPECT_FLOAT_EQ(in.padAxis(engine::PadAxis::LeftX), -1);
+  EXPECT_FLOAT_EQ(in.padAxis(engine::PadAxis::RightTrigger), 0.4f);
+  EXPECT_FLOAT_EQ(in.padAxis(engine::PadAxis::LeftTrigger), 0);
+}
+
+TEST(PadControls, ReadButtonsTriggersAndStickSidesAsZeroToOne) {
+  using engine::PadAxis;
+  using engine::PadButton;
+  using engine::PadControl;
+  Input in;
+  in.setPadAxis(PadAxis::LeftX, -0.6f);
+  in.pressPad(PadButton::X);
+  EXPECT_FLOAT_EQ(in.control(PadControl::of(PadAxis::LeftX, -1)), 0.6f);
+  EXPECT_FLOAT_EQ(in.control(PadControl::of(PadAxis::LeftX, 1)), 0);
+  EXPECT_FLOAT_EQ(in.control(PadControl::of(PadButton::X)), 1);
+  // What they were when the frame began, for edges of the stick and the triggers.
+  EXPECT_FLOAT_EQ(in.controlBefore(PadControl::of(PadButton::X)), 0);
+  in.beginFrame();
+  EXPECT_FLOAT_EQ(in.controlBefore(PadControl::of(PadAxis::LeftX, -1)), 0.6f);
+  EXPECT_FLOAT_EQ(in.controlBefore(PadControl::of(PadButton::X)), 1);
+  for (const char* name : {"A", "View", "LeftTrigger", "LeftStickLeft", "RightStickDown"}) {
+    auto c = engine::padControlFromName(name);
+    ASSERT_TRUE(c) << name;
+    EXPECT_EQ(engine::padControlFromName(engine::padControlName(*c)), c) << name;
+  }
+  EXPECT_FALSE(engine::padControlFromName("Trigger"));
+}
+
+TEST(LiveInput, HeldBackFromTheGameWhileAReplayPlaysAndLetGoAfter) {
+  Input in;
+  std::vector<engine::InputEvent> heard, held;
+  in.setEventTap([&](const engine::InputEvent& e) { heard.push_back(e); });
+  in.pressKey(Key::W);
+  ASSERT_EQ(heard.size(), 1u);
+  in.holdLiveInput([&](const engine::InputEvent& e) { held.push_back(e); });
+  in.pressKey(Key::H);
+  in.touchDown(0, {3, 3});
+  EXPECT_FALSE(in.key(Key::H));
+  EXPECT_EQ(in.touchCount(), 0);
+  EXPECT_EQ(held.size(), 2u);
+  // The replay's own events still reach the game.
+  in.apply(engine::InputEvent::padEvent(engine::PadButton::A, true));
+  EXPECT_TRUE(in.pad(engine::PadButton::A));
+  in.releaseLiveInput();
+  EXPECT_FALSE(in.key(Key::W));
+  EXPECT_FALSE(in.pad(engine::PadButton::A));
+  in.pressKey(Key::H);
+  EXPECT_TRUE(in.key(Key::H));
+}
+
+TEST(Rumble, RequestsAreCountedAndTakenOnce) {
+  Input in;
+  engine::Rumble r;
+  EXPECT_FALSE(in.takeRumble(r));
+  in.rumble(2, 0.5f, 0.3);
+  EXPECT_EQ(in.rumbleCount(), 1);
+  ASSERT_TRUE(in.takeRumble(r));
+  EXPECT_FLOAT_EQ(r.low, 1);
+  EXPECT_FLOAT_EQ(r.high, 0.5f);
+  EXPECT_FALSE(in.takeRumble(r));
 }
 
 TEST(ScreenSize, DefaultsTo720pAndNeverGoesToZero) {

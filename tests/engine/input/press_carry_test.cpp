@@ -11,7 +11,8 @@
 
 namespace {
 
-using engine::Axis;
+using engine::PadAxis;
+using engine::PadButton;
 using engine::Input;
 using engine::Key;
 
@@ -27,7 +28,8 @@ class PressCarry : public ::testing::Test {
     input->beginFrame();
     input->pressKey(Key::Up);
     input->touchDown(0, {1053, 620});
-    input->setAxis(Axis::Throttle, 0.8f);
+    input->setPadAxis(PadAxis::RightTrigger, 0.8f);
+    input->pressPad(PadButton::A);
     input->beginFrame();
   }
 
@@ -42,7 +44,9 @@ TEST_F(PressCarry, ANewSceneStartsWithNothingHeldAndNoEdges) {
   EXPECT_FALSE(input->key(Key::Up));
   EXPECT_FALSE(input->keyUp(Key::Up)) << "forgotten, not released";
   EXPECT_EQ(input->touchCount(), 0);
-  EXPECT_EQ(input->axis(Axis::Throttle), 0);
+  EXPECT_EQ(input->padAxis(PadAxis::RightTrigger), 0);
+  EXPECT_FALSE(input->pad(PadButton::A));
+  EXPECT_FALSE(input->padUp(PadButton::A));
 }
 
 TEST_F(PressCarry, WhatIsStillPhysicallyHeldSaysNothingUntilPressedAnew) {
@@ -74,7 +78,8 @@ TEST_F(PressCarry, LosingTheFocusLetsGoOfKeysCancelsTouchesAndIsHeardOnce) {
   EXPECT_FALSE(input->key(Key::Up));
   EXPECT_TRUE(input->keyUp(Key::Up)) << "a key let go has its edge";
   EXPECT_EQ(input->touchCount(), 0) << "a touch is cancelled, not ended on what it held";
-  EXPECT_EQ(input->axis(Axis::Throttle), 0);
+  EXPECT_EQ(input->padAxis(PadAxis::RightTrigger), 0);
+  EXPECT_TRUE(input->padUp(PadButton::A));
   EXPECT_FALSE(input->focused());
   input->setFocused(true);
   EXPECT_TRUE(input->focused());

@@ -11,8 +11,9 @@
 
 namespace {
 
-using engine::Axis;
 using engine::Key;
+using engine::PadAxis;
+using engine::PadButton;
 
 class SdlInputTest : public ::testing::Test {
  protected:
@@ -127,24 +128,32 @@ TEST_F(SdlInputTest, FingersBecomeTouchesFromOneUpInScreenPixels) {
   EXPECT_EQ(input.findTouch(1)->position, (engine::Vec2{900, 450}));
 }
 
-TEST_F(SdlInputTest, ControllerSticksAndTriggersDriveTheAxes) {
+TEST_F(SdlInputTest, ControllerSticksAndTriggersReachTheirAxes) {
   axis(SDL_CONTROLLER_AXIS_LEFTX, -32767);
+  axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
   axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
   axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384);
-  EXPECT_FLOAT_EQ(input.axis(Axis::Steer), -1);
-  EXPECT_FLOAT_EQ(input.axis(Axis::Throttle), 1);
-  EXPECT_NEAR(input.axis(Axis::Brake), 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::LeftX), -1);
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::LeftY), 1);
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::RightTrigger), 1);
+  EXPECT_NEAR(input.padAxis(PadAxis::LeftTrigger), 0.5f, 1e-3);
   axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);  // a worn stick resting off-centre
-  EXPECT_FLOAT_EQ(input.axis(Axis::Steer), 0);
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::LeftX), 0);
 }
 
-TEST_F(SdlInputTest, ControllerButtonsSoundTheHornAndPause) {
+TEST_F(SdlInputTest, ControllerButtonsArriveAsTheirOwnButtons) {
   button(SDL_CONTROLLER_BUTTON_A, true);
   button(SDL_CONTROLLER_BUTTON_START, true);
-  EXPECT_TRUE(input.key(Key::H));
-  EXPECT_TRUE(input.key(Key::Escape));
-  button(SDL_CONTROLLER_BUTTON_A, false);
+  button(SDL_CONTROLLER_BUTTON_BACK, true);
+  button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  EXPECT_TRUE(input.pad(PadButton::A));
+  EXPECT_TRUE(input.padDown(PadButton::Start));
+  EXPECT_TRUE(input.pad(PadButton::Back));
+  EXPECT_TRUE(input.pad(PadButton::DpadLeft));
   EXPECT_FALSE(input.key(Key::H));
+  button(SDL_CONTROLLER_BUTTON_A, false);
+  EXPECT_FALSE(input.pad(PadButton::A));
+  EXPECT_TRUE(input.padUp(PadButton::A));
 }
 
 TEST_F(SdlInputTest, AWindowShownAfreshIsDrawnAgainButFocusAloneIsNot) {
