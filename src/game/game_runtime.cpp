@@ -144,6 +144,7 @@ bool GameRuntime::launch(int buildIndex) {
     restartKits();
     audio().setMasterVolume(1);
   }
+  input().clearRumbles();
   launched_ = true;
   return world_->loadSceneNow(buildIndex);
 }

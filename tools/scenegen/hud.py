@@ -3,6 +3,7 @@
 from .blocks import (
     button, canvas, comp, group, icon_button, image, loading_panel, obj, panel, rect, ref, rgb,
     slider, text)
+from .pad import driving_only, first_focus, way_back
 
 
 HUD = {
@@ -45,8 +46,8 @@ def top_bar():
         image("LevelBack", (-725, 480), (390, 84), rgb(0, 0, 0, 0.45)),
         text("Levelno", (-700, 480), (440, 90), "Level 1", font=56, align="Left",
              id=HUD["levelno"], shadow=SHADOW),
-        icon_button("Pause", (870, 470), (124, 124), picture("pause"), HUD["uic"],
-                    "UIController", "Pause", button_id=HUD["pause_button"]),
+        driving_only(icon_button("Pause", (870, 470), (124, 124), picture("pause"), HUD["uic"],
+                                 "UIController", "Pause", button_id=HUD["pause_button"])),
         speedometer(),
     ])
 
@@ -69,10 +70,10 @@ def speedometer():
 
 def drive_buttons():
     return group("SelectDrivebtn", (0, 0), (1920, 1080), [
-        icon_button("LowLight", (-862, 95), (112, 112), picture("light_low"), HUD["uic"],
-                    "UIController", "LowLight"),
-        icon_button("HighLight", (-862, -30), (112, 112), picture("light_high"), HUD["uic"],
-                    "UIController", "HighLight"),
+        driving_only(icon_button("LowLight", (-862, 95), (112, 112), picture("light_low"),
+                                 HUD["uic"], "UIController", "LowLight")),
+        driving_only(icon_button("HighLight", (-862, -30), (112, 112), picture("light_high"),
+                                 HUD["uic"], "UIController", "HighLight")),
         driving_controls(),
         obj("SmallBannerRight", [comp("SmallBannerRight")]),
     ], id=HUD["drive"], active=False)
@@ -198,7 +199,7 @@ def gameover_panel():
         image("Window", (0, -20), (900, 700), WINDOW),
         text("Title", (0, 240), (860, 120), "GAME OVER", font=96, color=RED),
         text("Hint", (0, 140), (860, 60), "The load did not make it this time.", font=36),
-        hud_button("Restart", (0, 30), "RESTART", "Restart"),
+        first_focus(hud_button("Restart", (0, 30), "RESTART", "Restart")),
         hud_button("MainMenufailed", (0, -90), "MAIN MENU", "MainMenufailed"),
         hud_button("Skiplevel", (0, -210), "SKIP LEVEL (VIDEO)", "Skiplevel",
                    color=rgb(0.35, 0.75, 0.95)),
@@ -215,7 +216,7 @@ def complete_panel():
              color=rgb(0.75, 0.9, 1.0), id=HUD["record_best"]),
         text("NewBest", (0, 10), (500, 50), "NEW BEST TIME!", font=36, color=rgb(1, 0.85, 0.2),
              id=HUD["record_new"], active=False),
-        hud_button("Next", (0, -90), "NEXT LEVEL", "Next", color=GREEN),
+        first_focus(hud_button("Next", (0, -90), "NEXT LEVEL", "Next", color=GREEN)),
         hud_button("MainMenuCom", (0, -210), "MAIN MENU", "MainMenuCom"),
     ], id=HUD["complete"], active=False, color=DIM)
 
@@ -233,8 +234,8 @@ def pause_panel():
     return panel("Gamepause", [
         image("Window", (0, 0), (1000, 900), WINDOW),
         text("Title", (0, 370), (900, 110), "PAUSED", font=90),
-        hud_button("Resume", (0, 250), "RESUME", "Resume", color=GREEN,
-                   button_id=HUD["resume_button"]),
+        way_back(hud_button("Resume", (0, 250), "RESUME", "Resume", color=GREEN,
+                            button_id=HUD["resume_button"]), first=True),
         hud_button("Restart", (0, 140), "RESTART", "Restart"),
         hud_button("MainMenufailed", (0, 30), "MAIN MENU", "MainMenufailed"),
         text("MusicLabel", (0, -70), (600, 50), "MUSIC", font=36),

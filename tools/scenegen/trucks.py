@@ -1,6 +1,7 @@
 """The two trucks of the level scenes, as the vehicle kit wants them."""
 
 from .blocks import canvas, clip, comp, icon_button, obj, ref, rgb, sound
+from .pad import driving_only
 
 
 TRUCKS = [
@@ -165,6 +166,6 @@ def horn_hud(p):
     switched on shows it and the button always reaches that truck's own horn. It sorts below the
     level HUD, whose panels then cover it."""
     return canvas("HornHud", [
-        icon_button("HornButton", (845, -150), (140, 140), "ui/hud/horn.png", p,
-                    "HornController", "PlayNextHorn"),
+        driving_only(icon_button("HornButton", (845, -150), (140, 140), "ui/hud/horn.png", p,
+                                 "HornController", "PlayNextHorn")),
     ], sort=-1)

@@ -84,6 +84,11 @@ class Input : public System {
   void rumble(float low, float high, double seconds);
   bool takeRumble(Rumble& out);
   int rumbleCount() const { return rumbleCount_; }
+  // A fresh start of the game counts from zero again.
+  void clearRumbles() {
+    rumbleCount_ = 0;
+    rumblePending_ = false;
+  }
   const Rumble& lastRumble() const { return lastRumble_; }
 
   // Every event the game's state takes, as it takes it (a replay's recorder listens here).
@@ -96,6 +101,8 @@ class Input : public System {
   bool liveInputHeld() const { return liveHeld_; }
   // An event into the game's state whether live input is held or not.
   void apply(const InputEvent& event);
+  // A live event, as the methods above take it.
+  void receive(const InputEvent& event) { live(event); }
 
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);

@@ -101,7 +101,8 @@ std::string InputActions::bindKey(std::string_view id, int slot, Key key) {
   auto& keys = b->keys;
   // The same key in both slots of one action is one key: the other slot lets it go.
   for (int i = 0; i < ActionBinding::kKeySlots; ++i)
-    if (i != slot && keys[static_cast<std::size_t>(i)] == key) keys[static_cast<std::size_t>(i)] = Key::Unknown;
+    if (i != slot && keys[static_cast<std::size_t>(i)] == key)
+      keys[static_cast<std::size_t>(i)] = Key::Unknown;
   keys[static_cast<std::size_t>(slot)] = key;
   return {};
 }

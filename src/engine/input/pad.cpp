@@ -9,9 +9,21 @@ namespace engine {
 namespace {
 
 // Indexed by the enums; the orders must follow them.
-constexpr std::array<const char*, kPadButtonCount> kButtonNames = {
-    "A",         "B",          "X",           "Y",      "Back",     "Guide",    "Start",    "LeftStick",
-    "RightStick", "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+constexpr std::array<const char*, kPadButtonCount> kButtonNames = {"A",
+                                                                   "B",
+                                                                   "X",
+                                                                   "Y",
+                                                                   "Back",
+                                                                   "Guide",
+                                                                   "Start",
+                                                                   "LeftStick",
+                                                                   "RightStick",
+                                                                   "LeftShoulder",
+                                                                   "RightShoulder",
+                                                                   "DpadUp",
+                                                                   "DpadDown",
+                                                                   "DpadLeft",
+                                                                   "DpadRight"};
 constexpr std::array<const char*, kPadAxisCount> kAxisNames = {
     "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
 

@@ -42,7 +42,7 @@ void FrameSignature::add(const Mat4& m) {
 
 // Every field of a draw that changes the picture belongs below; a field added to WidgetDraw
 // changes its size and stops the build here until it is thought about.
-static_assert(sizeof(WidgetDraw) == 224, "a new WidgetDraw field: add it to the frame signature");
+static_assert(sizeof(WidgetDraw) == 232, "a new WidgetDraw field: add it to the frame signature");
 
 void FrameSignature::add(const WidgetDraw& d) {
   add(static_cast<int>(d.kind));
@@ -65,6 +65,8 @@ void FrameSignature::add(const WidgetDraw& d) {
   add(d.fontSize);
   add(d.alignment);
   add(d.wrap);
+  // The focus frame is drawn as widgets of its own; the flag is here for renderers that mark it.
+  add(d.focused);
   add(d.sortOrder);
 }
 

@@ -4,48 +4,47 @@
 
 namespace engine {
 
+using Kind = InputEvent::Kind;
+
 void ScenarioInputFeed::press(Key key) {
-  now_.push_back({Kind::KeyDown, key, 0, {}});
-  next_.push_back({Kind::KeyUp, key, 0, {}});
+  now_.push_back(InputEvent::keyEvent(key, true));
+  next_.push_back(InputEvent::keyEvent(key, false));
 }
 
 void ScenarioInputFeed::down(Key key) {
-  now_.push_back({Kind::KeyDown, key, 0, {}});
+  now_.push_back(InputEvent::keyEvent(key, true));
 }
 void ScenarioInputFeed::up(Key key) {
-  now_.push_back({Kind::KeyUp, key, 0, {}});
+  now_.push_back(InputEvent::keyEvent(key, false));
 }
 
 void ScenarioInputFeed::touchDown(int finger, Vec2 position) {
-  now_.push_back({Kind::TouchDown, Key::Unknown, finger, position});
+  now_.push_back(InputEvent::touchEvent(Kind::TouchDown, finger, position));
 }
 void ScenarioInputFeed::touchMove(int finger, Vec2 position) {
-  now_.push_back({Kind::TouchMove, Key::Unknown, finger, position});
+  now_.push_back(InputEvent::touchEvent(Kind::TouchMove, finger, position));
 }
 void ScenarioInputFeed::touchUp(int finger, Vec2 position) {
-  now_.push_back({Kind::TouchUp, Key::Unknown, finger, position});
+  now_.push_back(InputEvent::touchEvent(Kind::TouchUp, finger, position));
+}
+
+void ScenarioInputFeed::padPress(PadButton button) {
+  now_.push_back(InputEvent::padEvent(button, true));
+  next_.push_back(InputEvent::padEvent(button, false));
+}
+void ScenarioInputFeed::padDown(PadButton button) {
+  now_.push_back(InputEvent::padEvent(button, true));
+}
+void ScenarioInputFeed::padUp(PadButton button) {
+  now_.push_back(InputEvent::padEvent(button, false));
+}
+void ScenarioInputFeed::padAxis(PadAxis axis, float value) {
+  now_.push_back(InputEvent::axisEvent(axis, value));
 }
 
 void ScenarioInputFeed::feed(Input& input) {
-  for (const Event& e : now_) {
-    switch (e.kind) {
-      case Kind::KeyDown:
-        input.pressKey(e.key);
-        break;
-      case Kind::KeyUp:
-        input.releaseKey(e.key);
-        break;
-      case Kind::TouchDown:
-        input.touchDown(e.finger, e.position);
-        break;
-      case Kind::TouchMove:
-        input.touchMove(e.finger, e.position);
-        break;
-      case Kind::TouchUp:
-        input.touchUp(e.finger, e.position);
-        break;
-    }
-  }
+  for (const InputEvent& e : now_)
+    input.receive(e);
   now_ = std::move(next_);
   next_.clear();
 }

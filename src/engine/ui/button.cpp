@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_binding.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -15,6 +16,14 @@ void Button::describe(TypeBuilder<Button>& t) {
   t.field("method", &Button::method);
   t.field("argument", &Button::argument);
   t.field("interactable", &Button::interactable);
+  t.field("focusable", &Button::focusable);
+  t.field("cancel", &Button::cancel);
+  t.field("firstFocus", &Button::firstFocus);
+  t.field("navUp", &Button::navUp);
+  t.field("navDown", &Button::navDown);
+  t.field("navLeft", &Button::navLeft);
+  t.field("navRight", &Button::navRight);
+  t.field("hasFocus", &Button::hasFocus_);
   t.op("Click", &Button::Click);
 }
 
@@ -28,6 +37,7 @@ bool Button::click() {
     world().log().infof("button '{}' is not interactable now; the click is ignored", name);
     return false;
   }
+  if (auto* ui = world().service<UiSystem>()) ui->heardClick(*this);
   bool ok = true;
   for (std::size_t i = 0; i < listeners_.size(); ++i) {
     ok = world().guard(this, "click listener", [&] { listeners_[i](); }) && ok;
@@ -77,6 +87,7 @@ void Button::addListener(std::function<void()> listener) {
 void Button::OnDisable() {
   hovered_ = false;
   pressed_ = false;
+  hasFocus_ = false;
 }
 
 }  // namespace engine

@@ -27,6 +27,16 @@ class Button : public Component {
   std::string method;      // an operation that type registered
   std::string argument;    // empty for an operation without argument
   bool interactable = true;
+  // On a game controller: whether the focus may rest here (driving controls say no), whether B
+  // presses it (the screen's way back), whether the focus starts here, and the neighbours the
+  // d-pad moves to (else the nearest button that way).
+  bool focusable = true;
+  bool cancel = false;
+  bool firstFocus = false;
+  Live<GameObject> navUp;
+  Live<GameObject> navDown;
+  Live<GameObject> navLeft;
+  Live<GameObject> navRight;
 
   // Calls the bound operation (and any listeners) under the engine's guard. A button that is not
   // interactable or not active does nothing; a binding that does not resolve logs an error line
@@ -41,11 +51,13 @@ class Button : public Component {
   // Visual state, kept by the UiSystem.
   bool hovered() const { return hovered_; }
   bool pressed() const { return pressed_; }
+  bool hasFocus() const { return hasFocus_; }
 
   void OnDisable() override;
 
  private:
   friend class UiSystem;
+  friend class FocusNavigator;
 
   bool hasBinding() const;
   bool callBinding();
@@ -53,6 +65,7 @@ class Button : public Component {
 
   bool hovered_ = false;
   bool pressed_ = false;
+  bool hasFocus_ = false;
   std::vector<std::function<void()>> listeners_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_binding.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/unit_interval.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ void Slider::describe(TypeBuilder<Slider>& t) {
   t.field("targetType", &Slider::targetType);
   t.field("method", &Slider::method);
   t.field("interactable", &Slider::interactable);
+  t.field("focusable", &Slider::focusable);
+  t.field("hasFocus", &Slider::hasFocus_);
   t.op("SetValue", &Slider::SetValue);
 }
 
@@ -43,6 +46,7 @@ void Slider::setValue(float v) {
   float next = clampToRange(v);
   if (next == value()) return;
   value_ = next;
+  if (auto* ui = world().service<UiSystem>()) ui->heardSlide(*this);
   notify();
 }
 

@@ -23,6 +23,8 @@ class Slider : public Component {
   std::string targetType;
   std::string method;
   bool interactable = true;
+  // Whether a game controller's focus may rest here (left and right then move it).
+  bool focusable = true;
 
   // Always within the range, whatever the scene held.
   float value() const;
@@ -35,14 +37,20 @@ class Slider : public Component {
   float normalizedValue() const;
   void setNormalizedValue(float t);
 
+  bool hasFocus() const { return hasFocus_; }
+
   void Awake() override;
+  void OnDisable() override { hasFocus_ = false; }
 
  private:
+  friend class FocusNavigator;
+
   float clampToRange(float v) const;
   void notify();
 
   // Scene data sets this directly and without notification; the range may arrive after it.
   float value_ = 0;
+  bool hasFocus_ = false;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void UiSystem::onInput(World& world) {
   }
   Input* in = world.service<Input>();
   clearHover();
-  if (!in) return;
+  if (!in || !inputEnabled_) return;
   Vec2 screen = in->screenSize();
   // A touch that vanished without coming up (cancelled, forgotten) leaves its button unpressed.
   std::erase_if(pointers_, [in](const Pointer& p) {
@@ -62,12 +62,15 @@ void UiSystem::onInput(World& world) {
   if (in->touchCount() == 0) return;
   // Collected after the shortcuts: a shortcut's click may have opened or closed a panel.
   auto widgets = collectWidgets(world);
+  if (focus_.step(world, *in, widgets, screen, world.clock().unscaledDeltaTime))
+    widgets = collectWidgets(world);
   std::vector<int> finished;
   for (int i = 0; i < in->touchCount(); ++i) {
     const Touch& t = in->touch(i);
     Pointer* p = findPointer(t.fingerId);
     // A tap that went down and up within one frame arrives as Ended alone.
     if (t.phase == TouchPhase::Began || (!p && t.phase == TouchPhase::Ended)) {
+      focus_.clear();
       p = &press(t, widgets, screen);
     }
     if (!p) continue;  // held since before this system saw it: not ours
@@ -87,6 +90,8 @@ void UiSystem::onInput(World& world) {
 void UiSystem::onSceneChanged(World&) {
   pointers_.clear();
   hovered_.clear();
+  // The controller stays in use: the new scene's screen gets its focus at once.
+  focus_.setFocus(nullptr);
 }
 
 UiSystem::Pointer* UiSystem::findPointer(int fingerId) {

@@ -2,7 +2,9 @@
 // is touch 0) against the widgets on screen: a press and a release inside the same button clicks
 // it, a finger on a slider drags its value, a finger that travels on a scroll view drags its
 // content. Key shortcuts press their buttons first, and in the frame the window loses the
-// player's attention, the focus-loss shortcuts. Layout follows the Input service's screen size.
+// player's attention, the focus-loss shortcuts; then a game controller moves the focus and
+// presses (focus_navigator.h). Layout follows the Input service's screen size. Whoever records
+// the player's doings hears every click and slider change, from any source.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "engine/core/live.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/notice_board.h"
 #include "engine/ui/widget_draw.h"
 #include "engine/ui/widget_tree.h"
@@ -45,6 +48,24 @@ class UiSystem : public System {
 
   NoticeBoard& notices() { return notices_; }
   const NoticeBoard& notices() const { return notices_; }
+  FocusNavigator& focus() { return focus_; }
+  // While off (a replay plays), the player's touches, keys and controller leave the widgets
+  // alone; code and the replay still click them.
+  void setInputEnabled(bool on) { inputEnabled_ = on; }
+  bool inputEnabled() const { return inputEnabled_; }
+
+  // Told of every click that goes through and every slider change, as they happen.
+  struct Observer {
+    std::function<void(Button&)> clicked;
+    std::function<void(Slider&)> slid;
+  };
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
+  void heardClick(Button& button) {
+    if (observer_.clicked) observer_.clicked(button);
+  }
+  void heardSlide(Slider& slider) {
+    if (observer_.slid) observer_.slid(slider);
+  }
 
  private:
   struct Pointer {
@@ -70,6 +91,9 @@ class UiSystem : public System {
   std::vector<Live<Button>> hovered_;
   NoticeBoard notices_;
   bool wasFocused_ = true;
+  FocusNavigator focus_;
+  bool inputEnabled_ = true;
+  Observer observer_;
 };
 
 }  // namespace engine

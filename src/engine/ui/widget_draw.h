@@ -35,6 +35,7 @@ struct WidgetDraw {
   bool wrap = false;  // break lines between words to stay inside screenRect's width
   bool hovered = false;
   bool pressed = false;
+  bool focused = false;  // a game controller's focus is here
   bool interactable = true;
   int sortOrder = 0;
 };

@@ -16,6 +16,8 @@ constexpr Color kButtonFace{0.85f, 0.85f, 0.85f, 1};
 constexpr Color kSliderTrack{0.25f, 0.25f, 0.25f, 1};
 constexpr Color kSliderFill{0.95f, 0.65f, 0.15f, 1};
 constexpr Color kSliderHandle{1, 1, 1, 1};
+constexpr Color kFocusFrame{1.0f, 0.82f, 0.15f, 1};
+constexpr float kFocusFrameWidth = 4;  // pixels
 
 template <class T>
 T* enabledComponent(const GameObject& o) {
@@ -49,6 +51,7 @@ void withButtonState(WidgetDraw& d, const Button* b) {
   d.color = tinted(d.color, *b);
   d.hovered = b->hovered();
   d.pressed = b->pressed();
+  d.focused = b->hasFocus();
   d.interactable = b->interactable;
 }
 
@@ -73,6 +76,24 @@ void paintSlider(const WidgetEntry& e, const Slider& s, Vec2 screen,
   handle.screenRect = {{x - h * 0.5f, track.screenRect.min.y},
                        {x + h * 0.5f, track.screenRect.max.y}};
   visit(handle);
+}
+
+// The controller's focus: a bright frame just outside the widget, drawn over it.
+void paintFocusFrame(const WidgetEntry& e, Vec2 screen,
+                     const std::function<void(const WidgetDraw&)>& visit) {
+  WidgetDraw d = baseDraw(e, screen, WidgetKind::Image);
+  d.color = kFocusFrame;
+  d.focused = true;
+  UiRect r = d.screenRect;
+  float w = kFocusFrameWidth;
+  const UiRect sides[] = {{{r.min.x - w, r.min.y - w}, {r.max.x + w, r.min.y}},
+                          {{r.min.x - w, r.max.y}, {r.max.x + w, r.max.y + w}},
+                          {{r.min.x - w, r.min.y}, {r.min.x, r.max.y}},
+                          {{r.max.x, r.min.y}, {r.max.x + w, r.max.y}}};
+  for (const UiRect& side : sides) {
+    d.screenRect = side;
+    visit(d);
+  }
 }
 
 void paintEntry(const WidgetEntry& e, Vec2 screen,
@@ -108,6 +129,9 @@ void paintEntry(const WidgetEntry& e, Vec2 screen,
     d.shadowColor = text->shadowColor;
     visit(d);
   }
+  auto* slider = enabledComponent<Slider>(o);
+  if ((button && button->hasFocus()) || (slider && slider->hasFocus()))
+    paintFocusFrame(e, screen, visit);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ void defineAllActions(engine::InputActions& actions, engine::Log* log) {
   actions.define(
       {GameAction::kCamera, "Camera view", {Key::C, Key::Unknown}, PadControl::of(PadButton::Back)},
       log);
-  actions.define({GameAction::kTarget, "Point the arrow", {Key::Space, Key::Unknown},
+  actions.define({GameAction::kTarget,
+                  "Point the arrow",
+                  {Key::Space, Key::Unknown},
                   PadControl::of(PadButton::Y)},
                  log);
 }

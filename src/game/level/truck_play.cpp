@@ -51,6 +51,7 @@ void TruckPlay::OnCollisionEnter(const engine::Collision& collision) {
 void TruckPlay::failRule() {
   if (falling_) return;
   falling_ = true;
+  platform::rumbleSplash(world());
   engine::Store& store = prefs::store(world());
   int failed = prefs::addInt(store, keys::kFailedChance, 1);
   if (prefs::getInt(store, keys::kSetCheck) == 1 && failed <= 2) {

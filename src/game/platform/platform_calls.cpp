@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "kits/vehicle/truck_controller.h"
 #include "kits/vehicle/vehicle_settings.h"
@@ -67,6 +68,10 @@ engine::Device* device(engine::World& world) {
 bool networkReachable(engine::World& world) {
   auto* d = device(world);
   return d && d->networkReachable();
+}
+
+void rumbleSplash(engine::World& world) {
+  if (auto* in = world.service<engine::Input>()) in->rumble(0.9f, 0.4f, 0.45);
 }
 
 }  // namespace game::platform

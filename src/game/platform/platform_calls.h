@@ -31,6 +31,9 @@ void setBehaviourIndex(engine::World& world, int index);
 // Zeroes the linear velocity of an object's rigid body, if it has one.
 void stopBody(engine::GameObject* object);
 
+// Shakes the game controller, where it has motors: a heavy, short jolt for a splash.
+void rumbleSplash(engine::World& world);
+
 bool networkReachable(engine::World& world);
 engine::Device* device(engine::World& world);
 

@@ -9,19 +9,29 @@ void defineDrivingActions(engine::InputActions& actions, engine::Log* log) {
   using engine::Key;
   using engine::PadAxis;
   using engine::PadControl;
-  actions.define({DrivingAction::kAccelerate, "Accelerate", {Key::Up, Key::W},
+  actions.define({DrivingAction::kAccelerate,
+                  "Accelerate",
+                  {Key::Up, Key::W},
                   PadControl::of(PadAxis::RightTrigger)},
                  log);
-  actions.define({DrivingAction::kBrake, "Brake / reverse", {Key::Down, Key::S},
+  actions.define({DrivingAction::kBrake,
+                  "Brake / reverse",
+                  {Key::Down, Key::S},
                   PadControl::of(PadAxis::LeftTrigger)},
                  log);
-  actions.define({DrivingAction::kSteerLeft, "Steer left", {Key::Left, Key::A},
+  actions.define({DrivingAction::kSteerLeft,
+                  "Steer left",
+                  {Key::Left, Key::A},
                   PadControl::of(PadAxis::LeftX, -1)},
                  log);
-  actions.define({DrivingAction::kSteerRight, "Steer right", {Key::Right, Key::D},
+  actions.define({DrivingAction::kSteerRight,
+                  "Steer right",
+                  {Key::Right, Key::D},
                   PadControl::of(PadAxis::LeftX, 1)},
                  log);
-  actions.define({DrivingAction::kHandbrake, "Handbrake", {Key::LeftShift, Key::Unknown},
+  actions.define({DrivingAction::kHandbrake,
+                  "Handbrake",
+                  {Key::LeftShift, Key::Unknown},
                   PadControl::of(engine::PadButton::X)},
                  log);
 }

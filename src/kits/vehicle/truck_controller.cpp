@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -237,7 +238,13 @@ bool TruckController::wheelOnGround(int wheel) const {
 }
 
 void TruckController::OnCollisionEnter(const engine::Collision& collision) {
-  if (collision.relativeVelocity.length() <= kCrashSpeed) return;
+  float impact = collision.relativeVelocity.length();
+  if (impact <= kCrashSpeed) return;
+  // A crash is felt in the hands too, harder the faster it was.
+  if (auto* in = world().service<engine::Input>(); in && isPlayer) {
+    float strength = std::clamp(impact / (4 * kCrashSpeed), 0.3f, 1.0f);
+    in->rumble(strength, strength * 0.6f, 0.25);
+  }
   auto* s = crashSound.get();
   float volume = std::clamp(vehicleSettings(world()).maxCrashSoundVolume / 4.0f, 0.0f, 1.0f);
   if (!s || volume <= 0) return;
