@@ -116,7 +116,7 @@ int WindowedSession::play(game::GameRuntime& runtime, const std::filesystem::pat
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    runtime.world().step(dt);
+    runtime.step(dt);
     if (runtime.input().keyDown(engine::Key::F12)) takeScreenshot(runtime, shotDir);
     // A frame that showed nothing new was not drawn; the window keeps the picture it has.
     auto swapStart = Clock::now();

@@ -11,8 +11,10 @@
 #include "engine/store/data_dir.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/store_opener.h"
+#include "engine/store/store_switch.h"
 #include "engine/ui/ui_system.h"
 #include "game/controls/game_actions.h"
+#include "game/replay/replay_director.h"
 #include "game/settings/outside_pages.h"
 #include "kits/ads/ad_stage.h"
 #include "kits/ads/sandbox_ad_network.h"
@@ -57,11 +59,14 @@ bool GameRuntime::init(std::string& error) {
 }
 
 void GameRuntime::addServices() {
+  // Behind a switch, so that a replay can be watched against a copy of the saved game.
   if (options_.memoryStore) {
-    world_->addService<engine::Store>(std::make_unique<engine::MemoryStore>());
+    world_->addService<engine::Store>(
+        std::make_unique<engine::StoreSwitch>(std::make_unique<engine::MemoryStore>()));
   } else {
     auto dir = engine::resolveDataDir(options_.dataDir);
-    world_->addService<engine::Store>(engine::openStore(dir, log_));
+    world_->addService<engine::Store>(
+        std::make_unique<engine::StoreSwitch>(engine::openStore(dir, log_)));
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) log_.openFile(dir / "rigway.log");
   }
@@ -83,6 +88,10 @@ void GameRuntime::addServices() {
   if (!renderer_) renderer_ = std::make_unique<engine::NullRenderer>();
   renderer_->setAssetRoot(options_.assetDir);
   world_->addService(std::make_unique<engine::RenderSystem>(std::move(renderer_)));
+  // Last, so that it sees each frame's clicks after the widgets have made them.
+  world_->addService(std::make_unique<ReplayDirector>(
+      *world_,
+      options_.memoryStore ? std::filesystem::path() : engine::resolveDataDir(options_.dataDir)));
 }
 
 engine::Store& GameRuntime::store() {
@@ -147,6 +156,19 @@ bool GameRuntime::launch(int buildIndex) {
   input().clearRumbles();
   launched_ = true;
   return world_->loadSceneNow(buildIndex);
+}
+
+void GameRuntime::step(double dt) {
+  ReplayDirector* replay = replayDirector(*world_);
+  if (replay && replay->skipping()) {
+    world_->setRenderSkipped(true);
+    for (int i = 0; i < ReplayDirector::kSkipBatch && replay->skipping(); ++i) {
+      world_->step(replay->frameTime(dt));
+      beginInput();
+    }
+    world_->setRenderSkipped(false);
+  }
+  world_->step(replay ? replay->frameTime(dt) : dt);
 }
 
 void GameRuntime::beginInput() {

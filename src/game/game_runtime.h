@@ -67,11 +67,15 @@ class GameRuntime {
   void frame(double dt, Feed&& feed) {
     beginInput();
     feed();
-    world_->step(dt);
+    step(dt);
   }
   void frame(double dt) {
     frame(dt, [] {});
   }
+  // Steps the world one frame of `dt` real seconds, the input already in. While a replay is
+  // watched the frame takes the replay's own time instead, and a replay skipping to its end
+  // runs a batch of frames without pictures first.
+  void step(double dt);
 
  private:
   void beginInput();

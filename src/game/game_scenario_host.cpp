@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/script/scenario_extensions.h"
+#include "game/replay/replay_director.h"
 #include "game/startup/ads_manager.h"
 #include "kits/vehicle/route.h"
 #include "kits/vehicle/route_autopilot.h"
@@ -108,6 +109,7 @@ bool GameScenarioHost::teleportPlayer(engine::Vec3 position, std::string& error)
     return false;
   }
   engine::GameObject& object = truck->gameObject();
+  if (auto* replay = replayDirector(runtime_.world())) replay->noteTeleport(position);
   object.transform().setPosition(position);
   if (auto* body = object.getComponent<engine::Rigidbody>()) {
     body->setVelocity({});
@@ -141,7 +143,7 @@ void GameScenarioHost::stepFrame(double dt) {
       truck->setInput(throttle_, steer_, brake_, false);
   if (autopilot_) keepAutopilot();
   if (window_.beforeStep) window_.beforeStep();
-  runtime_.world().step(dt);
+  runtime_.step(dt);
   if (window_.afterStep) window_.afterStep();
 }
 

@@ -4,6 +4,7 @@ from .blocks import (
     button, canvas, comp, group, icon_button, image, loading_panel, obj, panel, rect, ref, rgb,
     slider, text)
 from .pad import driving_only, first_focus, way_back
+from .replay_ui import replay_row
 
 
 HUD = {
@@ -203,6 +204,7 @@ def gameover_panel():
         hud_button("MainMenufailed", (0, -90), "MAIN MENU", "MainMenufailed"),
         hud_button("Skiplevel", (0, -210), "SKIP LEVEL (VIDEO)", "Skiplevel",
                    color=rgb(0.35, 0.75, 0.95)),
+        replay_row("hud-gameover", -315),
     ], id=HUD["gameover"], active=False, color=DIM)
 
 
@@ -218,6 +220,7 @@ def complete_panel():
              id=HUD["record_new"], active=False),
         first_focus(hud_button("Next", (0, -90), "NEXT LEVEL", "Next", color=GREEN)),
         hud_button("MainMenuCom", (0, -210), "MAIN MENU", "MainMenuCom"),
+        replay_row("hud-complete", -310),
     ], id=HUD["complete"], active=False, color=DIM)
 
 

@@ -120,4 +120,9 @@ void TaskScheduler::sweep() {
   });
 }
 
+void TaskScheduler::shiftDue(double delta) {
+  for (auto& e : tasks_)
+    e->due += delta;
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ class TaskScheduler {
   // Ends every task of `owner`; a task that is running right now ends at its next wait.
   void stopAll(const Component& owner);
   void resumeDue(World& world);
+  // Moves the end of every timed wait by `delta` (see TimedCalls::shiftDue).
+  void shiftDue(double delta);
   // Ends every task at once (the world is going away).
   void clear();
   std::size_t size() const { return tasks_.size(); }

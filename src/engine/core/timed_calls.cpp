@@ -75,4 +75,9 @@ void TimedCalls::runDue(World& world, double now) {
   }
 }
 
+void TimedCalls::shiftDue(double delta) {
+  for (Call& c : calls_)
+    c.due += delta;
+}
+
 }  // namespace engine

@@ -24,6 +24,9 @@ class TimedCalls {
   // Runs every call that is due at `now`, in due order (ties in the order they were asked for).
   // Calls scheduled while these run wait for the next frame.
   void runDue(World& world, double now);
+  // Moves every waiting call's due time by `delta`, so each keeps the time it has left while the
+  // clock is set anew (a replay puts the clock back where its run began).
+  void shiftDue(double delta);
 
  private:
   struct Call {

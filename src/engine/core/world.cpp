@@ -280,9 +280,17 @@ void World::step(double unscaledDt) {
   tasks_.resumeDue(*this);
   for (System* s : systems_)
     s->onLateUpdate(*this);
-  for (System* s : systems_)
-    s->onRender(*this);
+  if (!renderSkipped_)
+    for (System* s : systems_)
+      s->onRender(*this);
   endOfFrame();
+}
+
+void World::rebaseTime(double time) {
+  double delta = time - clock_.time;
+  clock_.time = time;
+  timedCalls_.shiftDue(delta);
+  tasks_.shiftDue(delta);
 }
 
 void World::endOfFrame() {

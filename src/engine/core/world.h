@@ -168,12 +168,20 @@ class World {
   }
   bool paused() const { return pauseHolds_ > 0; }
   uint64_t frameCount() const { return clock_.frame; }
+  // Sets game time, moving every timed call and timed wait with it so each keeps what it has
+  // left. With the phase of the fixed steps, this puts the loop back exactly where it stood when
+  // a recorded run began, so the run plays again step for step.
+  void rebaseTime(double time);
+  double fixedStepPhase() const { return fixedAccumulator_; }
+  void setFixedStepPhase(double phase) { fixedAccumulator_ = phase < 0 ? 0 : phase; }
 
   TimedCalls& timedCalls() { return timedCalls_; }
   TaskScheduler& tasks() { return tasks_; }
 
   // One frame of `unscaledDt` real seconds.
   void step(double unscaledDt);
+  // Frames stepped while this is set draw nothing (a replay skipping to its end).
+  void setRenderSkipped(bool skip) { renderSkipped_ = skip; }
   // Runs `f` under the guard: an exception becomes an error line naming the component's type and
   // object, and only this callback stops. Returns false when it threw.
   template <class F>
@@ -255,6 +263,7 @@ class World {
 
   Clock clock_;
   int pauseHolds_ = 0;
+  bool renderSkipped_ = false;
   double fixedAccumulator_ = 0;
   TimedCalls timedCalls_;
   TaskScheduler tasks_;

@@ -51,6 +51,10 @@ class ScenarioContext {
   virtual void frame() = 0;
   virtual void runFrames(long count) = 0;
   virtual void runFor(double seconds) = 0;
+  // One frame of `seconds` instead of the fixed time (a replay's recorded frames).
+  virtual void frameOf(double seconds) = 0;
+  // Ends the run after this command; the summary line still follows.
+  virtual void stop() = 0;
   virtual double dt() const = 0;
   // Where "since launch" begins in the log, for the log questions.
   virtual std::size_t logMark() const = 0;

@@ -122,12 +122,16 @@ void ScenarioRunner::fail(const ScenarioCommand& c, const std::string& message) 
 }
 
 void ScenarioRunner::frame() {
+  frameOf(dt_);
+}
+
+void ScenarioRunner::frameOf(double seconds) {
   World& world = host_.world();
   if (Input* input = world.service<Input>()) {
     input->beginFrame();
     feed_.feed(*input);
   }
-  host_.stepFrame(dt_);
+  host_.stepFrame(seconds);
   if (host_.closed()) quit_ = true;
 }
 

@@ -53,6 +53,8 @@ class ScenarioRunner : public ScenarioContext {
   void runFrames(long count) override;
   // Frames of the fixed time until `seconds` of unscaled time have gone by.
   void runFor(double seconds) override;
+  void frameOf(double seconds) override;
+  void stop() override { quit_ = true; }
   double dt() const override { return dt_; }
   std::size_t logMark() const override { return logMark_; }
 

@@ -18,6 +18,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_opener.h"
+#include "engine/store/store_switch.h"
 
 namespace engine {
 namespace {
@@ -26,26 +27,26 @@ namespace {
 constexpr std::chrono::milliseconds kInUsePatience{100};
 
 SqliteStore* storeFile(World& world) {
-  return dynamic_cast<SqliteStore*>(world.service<Store>());
+  return dynamic_cast<SqliteStore*>(realStore(world));
 }
 
 std::string reopenReadOnly(World& world, const std::filesystem::path& file) {
   auto opened = SqliteStore::openReadOnly(file, world.log());
   if (!opened.store) return "the store file cannot be read: " + opened.reason;
   world.log().errorf("store: {} is now read-only for this run", file.string());
-  world.addService<Store>(std::move(opened.store));
+  replaceStore(world, std::move(opened.store));
   return {};
 }
 
 std::string holdByAnotherCopy(World& world, const std::filesystem::path& file) {
   // The run's own connection goes first: no connection can take a file another one has open.
-  world.addService<Store>(std::make_unique<MemoryStore>());
+  replaceStore(world, std::make_unique<MemoryStore>());
   auto holder = std::make_unique<HeldStoreFile>(file);
   if (!holder->held()) return "the store file could not be taken";
   world.addService(std::move(holder));
   StoreOpener opener(world.log());
   opener.setPatience(kInUsePatience);
-  world.addService<Store>(opener.open(file.parent_path()));
+  replaceStore(world, opener.open(file.parent_path()));
   return {};
 }
 
@@ -64,7 +65,7 @@ std::string setStoreDisk(World& world, const std::string& value) {
     // The store's file was opened before the layer was there; open it again through it.
     if (SqliteStore* store = storeFile(world)) {
       const std::filesystem::path folder = store->file().parent_path();
-      world.addService<Store>(StoreOpener(world.log()).open(folder));
+      replaceStore(world, StoreOpener(world.log()).open(folder));
     }
   }
   full_disk::setFull(value == "full");

@@ -89,8 +89,8 @@ FocusNavigator::Dir FocusNavigator::repeatedDirection(const Input& in, double re
   return now;
 }
 
-bool FocusNavigator::step(World&, Input& in, const std::vector<WidgetEntry>& widgets,
-                          Vec2 screen, double realDt) {
+bool FocusNavigator::step(World&, Input& in, const std::vector<WidgetEntry>& widgets, Vec2 screen,
+                          double realDt) {
   Dir d = repeatedDirection(in, realDt);
   bool pressA = in.padDown(PadButton::A), pressB = in.padDown(PadButton::B);
   for (int i = 0; i < kPadButtonCount && !padInUse_; ++i)
@@ -144,7 +144,10 @@ Component* FocusNavigator::neighbour(const std::vector<Candidate>& all, const Ca
   for (const Candidate& c : all) {
     if (c.widget == from.widget) continue;
     Vec2 delta = c.centre - from.centre;
-    float along = d == Dir::Up ? -delta.y : d == Dir::Down ? delta.y : d == Dir::Left ? -delta.x : delta.x;
+    float along = d == Dir::Up     ? -delta.y
+                  : d == Dir::Down ? delta.y
+                  : d == Dir::Left ? -delta.x
+                                   : delta.x;
     float across = (d == Dir::Up || d == Dir::Down) ? std::fabs(delta.x) : std::fabs(delta.y);
     if (along < 1) continue;
     float score = along + 2 * across;

@@ -79,6 +79,8 @@ class UIController : public engine::Component, public LevelHud {
   void Next();
   void Skiplevel();
   void Gameoverscreen();
+  // The clock as it stands (replays compare it at the end of a run).
+  float timeLeft() const { return remainingTime; }
   void Ads();
   void Exit();
   void SetMusicVolume();

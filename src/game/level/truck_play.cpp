@@ -10,6 +10,7 @@
 #include "game/platform/platform_calls.h"
 #include "game/prefs/prefs.h"
 #include "game/refs/scene_refs.h"
+#include "game/replay/replay_director.h"
 #include "game/startup/ads_manager.h"
 
 namespace game {
@@ -94,6 +95,7 @@ void TruckPlay::finish(engine::Collider& volume, bool mode2) {
   volume.gameObject().setActive(false);
   // The clock is read as the line is crossed; the panel that shows the times comes later.
   if (LevelHud* hud = LevelHud::current()) hud->levelFinished();
+  if (auto* replay = replayDirector(world())) replay->noteFinish(world());
   setShown(LevelcomText, true);
   if (sparkController::Instance) {
     if (mode2)

@@ -47,6 +47,10 @@ inline constexpr IntKey kTimeCounter{"timecounter", 0};
 inline constexpr FloatKey kMusicVolume{"MusicVolume", 0.0f};
 inline constexpr FloatKey kSoundVolume{"SoundVolume", 0.0f};
 inline constexpr StringKey kPrivacyAccepted{"PrivacyAccepted", ""};
+// The camera the player drives with: 0 chase, 1 close chase, 2 bonnet, 3 top-down.
+inline constexpr IntKey kCameraView{"CameraView", 0};
+// 1: the best finished run of a level rides along as a ghost; 0: no ghost.
+inline constexpr IntKey kShowGhost{"ShowGhost", 1};
 
 // Launch markers.
 inline constexpr StringKey kFirstCutscene{"firstcutscene", ""};

@@ -178,6 +178,7 @@ void TruckController::Update() {
   controls_ = DriveControls{};
   if (ensureRig(h)) {
     controls_ = currentControls(h);
+    controlsFrame_ = world().frameCount();
     applyControls(controls_, h, float(world().deltaTime()));
   }
   updateWheelObjects();

@@ -3,6 +3,7 @@
 // wheels. It also runs the engine and crash sounds, the headlights and the wheel models.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +57,9 @@ class TruckController : public engine::Component {
   // Held until changed or cleared; it wins over the autopilot and the player.
   void setInput(float throttle, float steer, float brake, bool handbrake);
   void clearInputOverride() { override_.reset(); }
+  // The frame in which the truck last took its controls (controls() below): a replay records
+  // them and gives them back through setInput.
+  uint64_t controlsFrame() const { return controlsFrame_; }
   // Drives along a route until cleared; it wins over the player.
   void setAutopilot(std::unique_ptr<RouteAutopilot> autopilot) {
     autopilot_ = std::move(autopilot);
@@ -113,6 +117,7 @@ class TruckController : public engine::Component {
   float steer_ = 0;
   DriveControls controls_;
   EngineRevs revs_;
+  uint64_t controlsFrame_ = 0;
 };
 
 }  // namespace kits

@@ -39,8 +39,8 @@ TEST_F(FocusTest, TheDpadMovesTheFocusToTheNearestButtonThatWayAndAPressesIt) {
   struct Step {
     PadButton button;
     const char* expected;
-  } steps[] = {{PadButton::DpadRight, "L2"}, {PadButton::DpadDown, "L4"},
-               {PadButton::DpadLeft, "L3"},  {PadButton::DpadLeft, "L3"},
+  } steps[] = {{PadButton::DpadRight, "L2"},  {PadButton::DpadDown, "L4"},
+               {PadButton::DpadLeft, "L3"},   {PadButton::DpadLeft, "L3"},
                {PadButton::DpadDown, "Back"}, {PadButton::DpadUp, "L3"}};
   for (const Step& s : steps) {
     press(s.button);
