@@ -2,6 +2,7 @@
 
 from . import materials
 from .blocks import comp, mesh, obj, ref, rgb, sound
+from .cameras import camera_views
 from .trucks import TRUCKS, truck
 from .hud import HUD, level_hud, ui_controller
 from .course import GROUND_TOP
@@ -53,7 +54,8 @@ def scene_basics():
                                                 "height": 6, "lookHeight": 1.2,
                                                 "smoothing": 5, "lookAhead": 9,
                                                 "speedFov": 8, "speedDistance": 2.5,
-                                                "fullSpeed": 22})],
+                                                "fullSpeed": 22}, id="cam-chase"),
+                           camera_views("cam-chase")],
             pos=(0, 5, -12)),
         obj("Sun", [comp("Light", {"intensity": 1.05, "color": rgb(1, 0.96, 0.88),
                                    "shadowDistance": 90}),

@@ -107,9 +107,9 @@ class Input : public System {
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 pixels);
 
-  // Drops every key, touch, controller button and axis held now, without went-up edges: the ones still physically
-  // held say nothing more until they are let go and pressed again (events about a touch that is
-  // no longer known are ignored; a key's auto-repeat never presses it).
+  // Drops every key, touch, controller button and axis held now, without went-up edges: the ones
+  // still physically held say nothing more until they are let go and pressed again (events about a
+  // touch that is no longer known are ignored; a key's auto-repeat never presses it).
   void forgetPresses();
   // Lets go of everything held now: keys go up (with their edges), the axes return to rest, and
   // touches are cancelled (gone without coming up, so no button takes them as a click).

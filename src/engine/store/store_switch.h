@@ -30,8 +30,7 @@ class StoreSwitch final : public Store {
   float getFloat(const std::string& key, float def = 0.0f) const override {
     return now().getFloat(key, def);
   }
-  std::string getString(const std::string& key,
-                        const std::string& def = "") const override {
+  std::string getString(const std::string& key, const std::string& def = "") const override {
     return now().getString(key, def);
   }
   void setInt(const std::string& key, int value) override { now().setInt(key, value); }

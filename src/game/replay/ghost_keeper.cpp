@@ -42,8 +42,8 @@ void GhostKeeper::sceneChanged(engine::World& world, ReplayDirector& director) {
   if (prefs::getInt(store, keys::kShowGhost) == 0) return;
   std::string mode = prefs::getString(store, keys::kGameMode);
   if (mode != kMode1 && mode != kMode2) return;
-  int level = prefs::getInt(store, mode == kMode1 ? keys::kSelectedLevelMode1
-                                                  : keys::kSelectedLevelMode2);
+  int level =
+      prefs::getInt(store, mode == kMode1 ? keys::kSelectedLevelMode1 : keys::kSelectedLevelMode2);
   auto track = kept(world, fileFor(mode, level));
   if (!track) return;
   std::string error;

@@ -58,11 +58,11 @@ bool GhostTrack::save(const std::filesystem::path& file, std::string& error) con
       error = "cannot write " + part.string();
       return false;
     }
-    out << kMagic << "\n" << car << ' ' << fmt::format("{}", finishTime) << ' ' << levelPrint
-        << "\n";
+    out << kMagic << "\n"
+        << car << ' ' << fmt::format("{}", finishTime) << ' ' << levelPrint << "\n";
     for (const GhostPose& p : poses_)
-      out << fmt::format("{} {} {} {} {} {} {} {}\n", p.t, p.position.x, p.position.y,
-                         p.position.z, p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w);
+      out << fmt::format("{} {} {} {} {} {} {} {}\n", p.t, p.position.x, p.position.y, p.position.z,
+                         p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w);
     if (!out.flush()) {
       error = "cannot write " + part.string();
       return false;
@@ -85,8 +85,8 @@ bool GhostTrack::load(const std::filesystem::path& file, std::string& error) {
     return false;
   }
   GhostTrack read;
-  if (!std::getline(in, line) || !(std::istringstream(line) >> read.car >> read.finishTime >>
-                                   read.levelPrint)) {
+  if (!std::getline(in, line) ||
+      !(std::istringstream(line) >> read.car >> read.finishTime >> read.levelPrint)) {
     error = file.string() + ": the second line is not the ghost's truck, time and level";
     return false;
   }

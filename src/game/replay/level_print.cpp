@@ -76,7 +76,8 @@ void Print::value(const engine::FieldValue& v) {
       v.v);
 }
 
-void printObject(Print& p, engine::GameObject& root, const std::set<const engine::GameObject*>& skip) {
+void printObject(Print& p, engine::GameObject& root,
+                 const std::set<const engine::GameObject*>& skip) {
   std::vector<engine::GameObject*> stack{&root};
   while (!stack.empty()) {
     engine::GameObject* o = stack.back();
@@ -121,7 +122,8 @@ std::string levelPrint(const engine::Scene& scene, int level) {
   if (!manager || level < 0 || level >= static_cast<int>(manager->levels.size())) return {};
   std::set<const engine::GameObject*> otherLevels;
   for (std::size_t i = 0; i < manager->levels.size(); ++i)
-    if (static_cast<int>(i) != level && manager->levels[i]) otherLevels.insert(manager->levels[i].get());
+    if (static_cast<int>(i) != level && manager->levels[i])
+      otherLevels.insert(manager->levels[i].get());
   Print p;
   p.number(level);
   for (engine::GameObject* root : scene.roots())

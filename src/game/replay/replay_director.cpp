@@ -13,8 +13,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_system.h"
-#include "game/platform/platform_calls.h"
 #include "game/hud/ui_controller.h"
+#include "game/platform/platform_calls.h"
 #include "game/prefs/prefs.h"
 #include "game/replay/ghost_keeper.h"
 #include "game/replay/level_print.h"
@@ -61,7 +61,9 @@ ReplayDirector* replayDirector(engine::World& world) {
 }
 
 ReplayDirector::ReplayDirector(engine::World& world, std::filesystem::path dataDir)
-    : world_(world), dataDir_(std::move(dataDir)), ghosts_(std::make_unique<GhostKeeper>(dataDir_)) {
+    : world_(world),
+      dataDir_(std::move(dataDir)),
+      ghosts_(std::make_unique<GhostKeeper>(dataDir_)) {
   if (auto* in = world.service<engine::Input>())
     in->setEventTap([this](const engine::InputEvent& e) { hearInput(e); });
   if (auto* ui = world.service<engine::UiSystem>())
@@ -145,8 +147,8 @@ void ReplayDirector::beginAttempt(engine::World& world) {
     recorder_.cancel();
     return;
   }
-  s.level = prefs::getInt(store, s.gameMode == kMode1 ? keys::kSelectedLevelMode1
-                                                      : keys::kSelectedLevelMode2);
+  s.level = prefs::getInt(
+      store, s.gameMode == kMode1 ? keys::kSelectedLevelMode1 : keys::kSelectedLevelMode2);
   s.car = prefs::getInt(store, keys::kCurrentCar);
   std::string error;
   s.levelPrint = printOf(build, s.level, error);
@@ -206,8 +208,9 @@ bool ReplayDirector::watchLast(std::string& message) {
   std::string error;
   std::string print = printOf(last_->start.buildIndex, last_->start.level, error);
   if (print != last_->start.levelPrint) {
-    message = "This run was driven on an earlier version of this level. It would not play the "
-              "same, so it is not shown.";
+    message =
+        "This run was driven on an earlier version of this level. It would not play the "
+        "same, so it is not shown.";
     return false;
   }
   watch_ = Watch{};
@@ -237,6 +240,8 @@ void ReplayDirector::startWatching(engine::World& world) {
 
 double ReplayDirector::frameTime(double realDt) {
   if (!watch_ || !watch_->begun || watch_->next >= last_->frames.size()) return realDt;
+  // Something outside the run holds the game (an ad over it): the replay waits for it.
+  if (world_.paused()) return realDt;
   const ReplayFrame& f = last_->frames[watch_->next++];
   player_.queue(f);
   return f.dt;
@@ -260,7 +265,8 @@ std::string ReplayDirector::differenceFromRun(engine::World& world) const {
   auto* truck = kits::vehicleSettings(world).currentPlayer();
   engine::Vec3 at = truck ? truck->transform().position() : engine::Vec3{};
   if ((at - run.truckAt).length() > ReplayPlayer::kTolerance)
-    out += fmt::format("the truck stands {:.3f} m from where it ended", (at - run.truckAt).length());
+    out +=
+        fmt::format("the truck stands {:.3f} m from where it ended", (at - run.truckAt).length());
   return out;
 }
 
@@ -275,8 +281,10 @@ void ReplayDirector::finishWatching(engine::World& world, const std::string& mes
   caption_.hide();
   if (message.empty()) return;
   // The run cannot be shown to its end: back to the menu, saying why.
-  caption_.show(world, "This replay no longer plays the same: the game has changed since "
-                             "it was recorded.", 5);
+  caption_.show(world,
+                "This replay no longer plays the same: the game has changed since "
+                "it was recorded.",
+                5);
   world.setTimeScale(1);
   world.loadScene(scenes::kMenu);
 }

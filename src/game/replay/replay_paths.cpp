@@ -95,7 +95,7 @@ std::string objectPath(const engine::GameObject& object) {
 
 engine::GameObject* objectAtPath(engine::World& world, const std::string& path) {
   if (path.size() < 3 || path[1] != ':') return nullptr;
-  engine::Scene* scene = path[0] == 'p' ? &world.persistentScene()
+  engine::Scene* scene = path[0] == 'p'   ? &world.persistentScene()
                          : path[0] == 's' ? world.currentScene()
                                           : nullptr;
   if (!scene) return nullptr;
@@ -104,7 +104,8 @@ engine::GameObject* objectAtPath(engine::World& world, const std::string& path) 
   std::size_t from = 2;
   while (from <= path.size()) {
     std::size_t slash = path.find('/', from);
-    std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    std::string part =
+        path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
     int index = 0;
     if (auto tilde = part.find('~'); tilde != std::string::npos) {
       index = std::atoi(part.c_str() + tilde + 1);

@@ -28,7 +28,8 @@ double number(const std::string& w) {
 std::string checkNumbers(const engine::ScenarioWords& w, std::size_t from, const char* usage) {
   double d;
   for (std::size_t i = from; i < w.size(); ++i)
-    if (!engine::ScenarioSyntax::number(w[i], d)) return std::string(usage) + ": " + w[i] + " is not a number";
+    if (!engine::ScenarioSyntax::number(w[i], d))
+      return std::string(usage) + ": " + w[i] + " is not a number";
   return {};
 }
 
@@ -56,7 +57,8 @@ std::string checkReplay(const engine::ScenarioWords& w) {
   return "expected replay level|start|f|end|save, got " + what;
 }
 
-std::string runLevel(engine::ScenarioContext& s, ReplayDirector& d, const engine::ScenarioCommand& c) {
+std::string runLevel(engine::ScenarioContext& s, ReplayDirector& d,
+                     const engine::ScenarioCommand& c) {
   int build = 0, level = 0;
   engine::ScenarioSyntax::integer(c.at(2), build);
   engine::ScenarioSyntax::integer(c.at(3), level);
@@ -71,7 +73,8 @@ std::string runLevel(engine::ScenarioContext& s, ReplayDirector& d, const engine
       level + 1);
 }
 
-std::string runFrame(engine::ScenarioContext& s, ReplayDirector& d, const engine::ScenarioCommand& c) {
+std::string runFrame(engine::ScenarioContext& s, ReplayDirector& d,
+                     const engine::ScenarioCommand& c) {
   if (!d.player().playing()) return "replay f comes before replay start";
   ReplayFrame f;
   long repeat = 1;
@@ -144,11 +147,11 @@ engine::ExpectOutcome evaluateReplaySame(const engine::ScenarioProbe& p,
 }
 
 std::string checkGhost(const engine::ScenarioWords& w) {
-  return w.size() == 2 && (w[1] == "riding" || w[1] == "none") ? ""
-                                                                : "expected ghost riding|none";
+  return w.size() == 2 && (w[1] == "riding" || w[1] == "none") ? "" : "expected ghost riding|none";
 }
 
-engine::ExpectOutcome evaluateGhost(const engine::ScenarioProbe& p, const engine::ScenarioWords& w) {
+engine::ExpectOutcome evaluateGhost(const engine::ScenarioProbe& p,
+                                    const engine::ScenarioWords& w) {
   ReplayDirector* d = replayDirector(p.world());
   bool riding = d && d->ghosts().current();
   return {riding == (w[1] == "riding"), "ghost " + w[1], riding ? "a ghost riding" : "no ghost"};

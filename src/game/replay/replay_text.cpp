@@ -195,8 +195,8 @@ std::vector<std::string> frameWords(const ReplayFrame& f, long repeat) {
   return words;
 }
 
-std::string parseFrameWords(const std::vector<std::string>& words, std::size_t from,
-                            ReplayFrame& f, long& repeat) {
+std::string parseFrameWords(const std::vector<std::string>& words, std::size_t from, ReplayFrame& f,
+                            long& repeat) {
   f = ReplayFrame{};
   repeat = 1;
   if (from >= words.size() || !readNumber(std::string_view(words[from]), f.dt) || f.dt < 0)
@@ -218,7 +218,8 @@ std::string replayScenario(const Replay& r, const std::string& title) {
   writeHeader(out, r, title);
   writeFrames(out, r.frames);
   out << "replay end\n";
-  out << "# How the run ended (" << outcomeWord(r.end.outcome) << "): the same, to the last digit.\n";
+  out << "# How the run ended (" << outcomeWord(r.end.outcome)
+      << "): the same, to the last digit.\n";
   if (r.end.outcome == ReplayEnd::Outcome::Finished)
     out << "expect visible UIController.Gamecomplete true\n";
   if (r.end.outcome == ReplayEnd::Outcome::Failed)
@@ -227,8 +228,8 @@ std::string replayScenario(const Replay& r, const std::string& title) {
     out << "expect finishtime " << num(r.end.finishTime) << " 0.0001\n";
   out << "expect value UIController.remainingTime " << num(r.end.remainingTime) << " 0.0001\n";
   const engine::Vec3& at = r.end.truckAt;
-  out << "expect position GameManager.cars[" << r.start.car << "] " << num(at.x) << ' '
-      << num(at.y) << ' ' << num(at.z) << " 0.001\n";
+  out << "expect position GameManager.cars[" << r.start.car << "] " << num(at.x) << ' ' << num(at.y)
+      << ' ' << num(at.z) << " 0.001\n";
   return out.str();
 }
 

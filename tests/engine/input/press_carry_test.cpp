@@ -11,10 +11,10 @@
 
 namespace {
 
-using engine::PadAxis;
-using engine::PadButton;
 using engine::Input;
 using engine::Key;
+using engine::PadAxis;
+using engine::PadButton;
 
 class PressCarry : public ::testing::Test {
  protected:

@@ -156,7 +156,8 @@ TEST(GhostTrack, KeepsTenPosesASecondAndReadsThemBack) {
   EXPECT_EQ(back.poses().size(), track.poses().size());
   EXPECT_FLOAT_EQ(back.at(0.55).position.x, track.at(0.55).position.x);
 
-  std::ofstream(dir / "bad.ghost") << "rigway-ghost 1\n0 1 abc\n0.1 1 2 3 0 0 0 1\n0.0 1 2 3 0 0 0 1\n";
+  std::ofstream(dir / "bad.ghost")
+      << "rigway-ghost 1\n0 1 abc\n0.1 1 2 3 0 0 0 1\n0.0 1 2 3 0 0 0 1\n";
   EXPECT_FALSE(back.load(dir / "bad.ghost", error));
   EXPECT_NE(error.find("time order"), std::string::npos) << error;
   EXPECT_EQ(back.car, 1) << "a bad file leaves what was read before";
