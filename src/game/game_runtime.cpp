@@ -78,6 +78,7 @@ void GameRuntime::addServices() {
   if (options_.offline) device.forceNetwork(false);
   world_->addService(std::make_unique<engine::Input>());
   defineAllActions(world_->addService(std::make_unique<engine::InputActions>()), &log_);
+  loadBindings(*world_);
   world_->addService(std::make_unique<engine::AudioClips>(options_.assetDir));
   world_->addService(std::make_unique<engine::Audio>());
   world_->addService(std::make_unique<engine::PhysicsWorld>());
@@ -154,6 +155,8 @@ bool GameRuntime::launch(int buildIndex) {
     audio().setMasterVolume(1);
   }
   input().clearRumbles();
+  // A fresh start reads the player's controls again, as the game does when it is opened.
+  loadBindings(*world_);
   launched_ = true;
   return world_->loadSceneNow(buildIndex);
 }

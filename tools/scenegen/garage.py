@@ -9,6 +9,7 @@ from .blocks import comp, mesh, obj, ref, rgb
 from .menu_pages import page
 from .menu_style import (AMBER, IDS, INK, MUTED, ROW, WHITE, card, icon, label, pill_button,
                          round_button)
+from .pad import first_focus
 from .trucks import TRUCKS, bounds, model
 
 GARAGE = IDS["garage"]
@@ -61,12 +62,13 @@ def garage_page():
             label("carPrices", (25, 0), (190, 70), "4,000", font=46, color=AMBER,
                   id="garage-price"),
         ], id="garage-pricelabel", active=False, lifted=False, radius=0.8),
-        pill_button("buyBtn", (0, -400), (480, 130), "BUY", garage_call("BuyCar"), color=AMBER,
-                    text_color=INK, font=60, icon_name="coin", icon_color=WHITE, id="garage-buy",
-                    active=False),
-        pill_button("startBtn", (0, -400), (480, 130), "DRIVE", garage_call("Startgame"),
-                    font=60, icon_name="play", show=(IDS["t_mode"],), hide=(IDS["t_garage"],),
-                    id="garage-start"),
+        first_focus(pill_button("buyBtn", (0, -400), (480, 130), "BUY", garage_call("BuyCar"),
+                                color=AMBER, text_color=INK, font=60, icon_name="coin",
+                                icon_color=WHITE, id="garage-buy", active=False)),
+        first_focus(pill_button("startBtn", (0, -400), (480, 130), "DRIVE",
+                                garage_call("Startgame"), font=60, icon_name="play",
+                                show=(IDS["t_mode"],), hide=(IDS["t_garage"],),
+                                id="garage-start")),
         round_button("Home", (-820, -390), 112, "home", garage_call("Home"), caption="Home",
                      show=(IDS["main"], IDS["t_main"]), hide=(IDS["garagepage"],
                                                               IDS["t_garage"])),

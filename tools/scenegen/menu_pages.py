@@ -7,6 +7,7 @@ from .levels import MODE1_LEVELS, MODE2_LEVELS
 from .menu_style import (AMBER, BAR, BLUE, CLEAR, GREEN, IDS, INK, MUTED, ORANGE, PANEL, RED,
                          ROW, SLATE, TOP, WHITE, card, dim, icon, label, picture, pill_button,
                          round_button)
+from .pad import first_focus, first_focus_while_shown, way_back
 
 MENU = IDS["menu"]
 # The menu's tunes, in the music button's order; the player starts on the first.
@@ -50,7 +51,8 @@ def top_bar():
     ], lifted=False, radius=0.8)
     return obj("Topbarpanel", [rect((0, TOP - 50), (1920, 100)),
                                comp("Image", {"color": BAR, "raycastTarget": True})], [
-        round_button("Backbtn", (-880, 0), 84, "back", menu_call("Backbtn"), color=SLATE),
+        way_back(round_button("Backbtn", (-880, 0), 84, "back", menu_call("Backbtn"),
+                              color=SLATE)),
         obj("Titles", [rect((0, 0), (900, 100))], titles),
         coins,
     ], id=IDS["topbar"])
@@ -97,8 +99,9 @@ def main_page():
     return page("MainMenuPanel", [
         label("Tagline", (0, 225), (1200, 60), "Haul it home before the clock runs out",
               font=40, color=MUTED),
-        pill_button("Play", (0, -395), (560, 140), "PLAY", menu_call("Play"), font=76,
-                    icon_name="play", show=(IDS["t_garage"],), hide=(IDS["t_main"],)),
+        first_focus(pill_button("Play", (0, -395), (560, 140), "PLAY", menu_call("Play"),
+                                font=76, icon_name="play", show=(IDS["t_garage"],),
+                                hide=(IDS["t_main"],))),
     ] + side_buttons(), id=IDS["main"], active=True)
 
 
@@ -115,9 +118,9 @@ def mode_card(name, pos, color, title, count, blurb, method, title_id):
 def mode_page():
     return page("Modepanel", [
         dim("Shade", [], active=True, color=rgb(0.02, 0.03, 0.06, 0.45)),
-        mode_card("Mode1Simulationlevel", (-350, -25), BLUE, "SIMULATION", "15 LEVELS",
-                   "Haul your load over rivers and hills against the clock.",
-                   "Mode1Simulationlevel", IDS["t_levels"]),
+        first_focus(mode_card("Mode1Simulationlevel", (-350, -25), BLUE, "SIMULATION",
+                              "15 LEVELS", "Haul your load over rivers and hills against the clock.",
+                              "Mode1Simulationlevel", IDS["t_levels"])),
         mode_card("Mode2Stuntlevel", (350, -25), ORANGE, "STUNT", "10 LEVELS",
                    "Ramps, jumps and barriers: keep all wheels on the track.",
                    "Mode2Stuntlevel", IDS["t_levels2"]),
@@ -155,8 +158,9 @@ def level_card(i, method, color, ids):
                 lifted=False),
         ], id=lock_id),
     ]
-    return pill_button("Level%02d" % (i + 1), (i * LEVEL_SPACING, 0), LEVEL_CARD, "",
-                       menu_call(method, i), color=color, content=content)
+    return first_focus_while_shown(
+        pill_button("Level%02d" % (i + 1), (i * LEVEL_SPACING, 0), LEVEL_CARD, "",
+                    menu_call(method, i), color=color, content=content), current_id)
 
 
 def level_page(name, title_text, count, method, color, ids, scroll_id, content_id, id, mode):
@@ -226,8 +230,8 @@ def progress_page():
         icon("BadgeIcon", (0, 310), 84, "trophy", INK),
         label("Title", (0, 190), (1000, 80), "MY PROGRESS", font=60),
     ] + rows + [
-        pill_button("Close", (0, -250), (320, 96), "CLOSE", None, color=SLATE, font=40,
-                    hide=(IDS["levelselection"],), lifted=False),
+        way_back(pill_button("Close", (0, -250), (320, 96), "CLOSE", None, color=SLATE,
+                             font=40, hide=(IDS["levelselection"],), lifted=False)),
     ])
     panel = dim("LevelSelectionPanel", [board], id=IDS["levelselection"])
     panel["components"].append(comp("ProgressBoard", {

@@ -2,7 +2,9 @@
 offers, not enough coins) and its loading panel."""
 
 from .blocks import comp, obj, rect, ref, rgb, slider
+from .controls_ui import controls_button, controls_panel, ghost_button
 from .menu_pages import menu_call
+from .pad import way_back
 from .menu_style import (AMBER, BLUE, GREEN, IDS, INK, MUTED, RED, ROW, SLATE, WHITE, card,
                          icon, label, modal, picture, pill_button, round_button)
 
@@ -20,6 +22,8 @@ def two_choices(yes, no, *, y=-150, yes_color=GREEN, no_color=SLATE):
         show, hide = (toggle + [(), ()])[:2]
         out.append(pill_button(name, (x, y), (330, 104), text, call, color=color, font=44,
                                show=show, hide=hide, lifted=False))
+    # Declining is the panel's way back, where a controller's B goes.
+    way_back(out[-1])
     return out
 
 
@@ -50,8 +54,10 @@ def settings_panel():
         row(30, "speaker", "Sound", IDS["soundslider"], "SetSoundVolume"),
         label("Steering", (0, -50), (900, 50), "STEERING", font=34, color=MUTED),
     ] + schemes + [
-        pill_button("SettingSave", (0, -330), (340, 100), "DONE", menu_call("SettingSave"),
-                    font=44, lifted=False),
+        controls_button((-340, -330)),
+        ghost_button((0, -330)),
+        way_back(pill_button("SettingSave", (340, -330), (300, 100), "DONE",
+                             menu_call("SettingSave"), font=44, lifted=False)),
     ], id=IDS["settings"], icon_name="gear")
     panel["components"].append(comp("SchemeMarks", {
         "wheelMark": ref(marks["SteeringControl"]), "tiltMark": ref(marks["TiltControl"]),
@@ -111,8 +117,9 @@ def reward_panel():
         text_line("Body", 90, "Watch a short video and we put 500 coins in your garage."),
         balance(0, IDS["cointext1"]),
         watch_button(-105),
-        pill_button("Close", (0, -225), (300, 90), "LATER", None, color=SLATE, font=40,
-                    hide=(IDS["reward"],), show=(IDS["topbar"],), lifted=False),
+        way_back(pill_button("Close", (0, -225), (300, 90), "LATER", None, color=SLATE,
+                             font=40, hide=(IDS["reward"],), show=(IDS["topbar"],),
+                             lifted=False)),
     ], id=IDS["reward"], icon_name="gift", icon_color=WHITE, accent=rgb(0.98, 0.86, 0.55))
 
 
@@ -120,9 +127,9 @@ def add_coins_panel():
     return modal("AddCoinsPanel", (900, 560), "GET MORE COINS", [
         text_line("Body", 70, "Each video you watch adds 500 coins."),
         watch_button(-40),
-        pill_button("BackAddcoins", (0, -180), (300, 90), "CLOSE", menu_call("BackAddcoins"),
-                    color=SLATE, font=40, hide=(IDS["addcoins"],), show=(IDS["topbar"],),
-                    lifted=False),
+        way_back(pill_button("BackAddcoins", (0, -180), (300, 90), "CLOSE",
+                             menu_call("BackAddcoins"), color=SLATE, font=40,
+                             hide=(IDS["addcoins"],), show=(IDS["topbar"],), lifted=False)),
     ], id=IDS["addcoins"], icon_name="coin", icon_color=WHITE, accent=AMBER)
 
 
@@ -131,9 +138,9 @@ def not_enough_coins_panel():
         text_line("Body", 80, "This truck costs 4,000 coins. Finish levels or watch a video "
                   "to earn more."),
         watch_button(-50),
-        pill_button("CloseEnoughCoinspanel", (170, -190), (300, 90), "GARAGE",
-                    (GARAGE, "GarageController", "CloseEnoughCoinspanel"), color=SLATE,
-                    font=40, lifted=False),
+        way_back(pill_button("CloseEnoughCoinspanel", (170, -190), (300, 90), "GARAGE",
+                             (GARAGE, "GarageController", "CloseEnoughCoinspanel"),
+                             color=SLATE, font=40, lifted=False)),
         # Back to the main page from the garage: the garage page and its title go with it.
         pill_button("Mainmenu", (-170, -190), (300, 90), "MAIN MENU", menu_call("Mainmenu"),
                     color=SLATE, font=40, lifted=False,
@@ -173,6 +180,6 @@ def loading_panel():
 
 
 def panels():
-    return [settings_panel(), quit_panel(), rate_panel(), privacy_panel(), more_games_panel(),
-            reward_panel(), add_coins_panel(), not_enough_coins_panel()]
+    return [settings_panel(), controls_panel(), quit_panel(), rate_panel(), privacy_panel(),
+            more_games_panel(), reward_panel(), add_coins_panel(), not_enough_coins_panel()]
 

@@ -3,11 +3,23 @@
 back), and where the focus starts. The engine finds the neighbours on screen by itself."""
 
 
-def _button_fields(o):
-    for c in o["components"]:
+def _find_button(o):
+    for c in o.get("components", []):
         if c["type"] == "Button":
-            return c.setdefault("fields", {})
-    raise ValueError(f"{o['name']} has no Button")
+            return c
+    for child in o.get("children", []):
+        found = _find_button(child)
+        if found:
+            return found
+    return None
+
+
+def _button_fields(o):
+    """The fields of the button an object is, or carries on its face below."""
+    c = _find_button(o)
+    if c is None:
+        raise ValueError(f"{o['name']} has no Button")
+    return c.setdefault("fields", {})
 
 
 def driving_only(o):
@@ -28,4 +40,10 @@ def way_back(o, *, first=False):
 def first_focus(o):
     """Where the focus starts when the screen comes up under a controller."""
     _button_fields(o)["firstFocus"] = True
+    return o
+
+
+def first_focus_while_shown(o, mark_id):
+    """Where the focus starts while the object `mark_id` is shown (the level to play next)."""
+    _button_fields(o)["firstFocusWhileShown"] = {"ref": mark_id}
     return o

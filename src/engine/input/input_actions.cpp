@@ -135,9 +135,11 @@ std::string InputActions::save() const {
       Key k = b.keys[static_cast<std::size_t>(i)];
       if (k != Key::Unknown) out << keyName(k);
     }
-    out << ';' << (b.pad ? padControlName(*b.pad) : "-") << '\n';
+    out << ';' << (b.pad ? padControlName(*b.pad) : "-") << ' ';
   }
-  return out.str();
+  std::string text = out.str();
+  if (!text.empty()) text.pop_back();
+  return text;
 }
 
 void InputActions::load(const std::string& text, Log* log) {
@@ -148,10 +150,8 @@ void InputActions::load(const std::string& text, Log* log) {
   }
   std::vector<std::string> loaded;
   std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::string t = trim(line);
-    if (t.empty()) continue;
+  std::string t;
+  while (in >> t) {
     std::string id;
     if (loadLine(t, id))
       loaded.push_back(id);

@@ -57,12 +57,12 @@ class InputActions {
   void resetToDefaults();
   bool changedFromDefaults() const;
 
-  // The bindings as text, one action a line: "Accelerate=Up,W;RightTrigger" (a slot left free
-  // is empty, no control is "-").
+  // The bindings as one line of text, an action a word: "Accelerate=Up,W;RightTrigger
+  // Horn=H,;A" (a key slot left free is empty, no control is "-").
   std::string save() const;
-  // Reads what save() wrote, over the defaults. Lines for unknown actions, unknown names and
-  // bindings that would clash are skipped, each with an error line, so a damaged file never
-  // leaves the player without controls.
+  // Reads what save() wrote, over the defaults. Words for unknown actions, unknown names and
+  // bindings that would clash are skipped, each with an error line, so damaged settings never
+  // leave the player without controls.
   void load(const std::string& text, Log* log = nullptr);
 
  private:

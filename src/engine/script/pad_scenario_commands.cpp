@@ -1,8 +1,10 @@
 // The scenario words for the game controller: `pad press|down|up BUTTON` and
-// `pad axis AXIS VALUE`, fed into the coming frames like the keys are, and `expect rumble N`, the
-// number of rumble requests since launch.
+// `pad axis AXIS VALUE`, fed into the coming frames like the keys are; `expect rumble N`, the
+// number of rumble requests since launch, and `expect focus NAME|none`, where the controller's
+// focus rests in the menus.
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/pad.h"
@@ -10,6 +12,7 @@
 #include "engine/script/scenario_host.h"
 #include "engine/script/scenario_input_feed.h"
 #include "engine/script/scenario_syntax.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -61,8 +64,27 @@ ExpectOutcome evaluateRumble(const ScenarioProbe& p, const ScenarioWords& w) {
   return {got == n, std::to_string(n) + " rumble request(s)", std::to_string(got)};
 }
 
+std::string checkFocus(const ScenarioWords& w) {
+  return w.size() == 2 ? "" : "expected focus NAME|none";
+}
+
+// A widget drawn as a face on a named button object answers to either name.
+ExpectOutcome evaluateFocus(const ScenarioProbe& p, const ScenarioWords& w) {
+  const auto* ui = p.world().service<UiSystem>();
+  Component* f = ui ? const_cast<UiSystem*>(ui)->focus().focused() : nullptr;
+  std::string got = "none";
+  bool ok = w[1] == "none" && !f;
+  if (f) {
+    const GameObject& o = f->gameObject();
+    got = o.parent() ? o.parent()->name() + "/" + o.name() : o.name();
+    ok = o.name() == w[1] || (o.parent() && o.parent()->name() == w[1]);
+  }
+  return {ok, "the focus on " + w[1], got};
+}
+
 }  // namespace
 }  // namespace engine
 
 RIGWAY_SCENARIO_COMMAND("pad", engine::checkPad, engine::runPad)
+RIGWAY_SCENARIO_EXPECTATION("focus", engine::checkFocus, engine::evaluateFocus)
 RIGWAY_SCENARIO_EXPECTATION("rumble", engine::checkRumble, engine::evaluateRumble)

@@ -19,6 +19,7 @@ void Button::describe(TypeBuilder<Button>& t) {
   t.field("focusable", &Button::focusable);
   t.field("cancel", &Button::cancel);
   t.field("firstFocus", &Button::firstFocus);
+  t.field("firstFocusWhileShown", &Button::firstFocusWhileShown);
   t.field("navUp", &Button::navUp);
   t.field("navDown", &Button::navDown);
   t.field("navLeft", &Button::navLeft);

@@ -28,11 +28,13 @@ class Button : public Component {
   std::string argument;    // empty for an operation without argument
   bool interactable = true;
   // On a game controller: whether the focus may rest here (driving controls say no), whether B
-  // presses it (the screen's way back), whether the focus starts here, and the neighbours the
-  // d-pad moves to (else the nearest button that way).
+  // presses it (the screen's way back), whether the focus starts here when its screen comes up,
+  // and the neighbours the d-pad moves to (else the nearest button that way).
   bool focusable = true;
   bool cancel = false;
   bool firstFocus = false;
+  // The focus also starts here while this object is shown (the level to play next).
+  Live<GameObject> firstFocusWhileShown;
   Live<GameObject> navUp;
   Live<GameObject> navDown;
   Live<GameObject> navLeft;

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget_tree.h"
 
@@ -41,6 +42,18 @@ void FocusNavigator::setFocus(Component* widget) {
   focus(widget);
 }
 
+const FocusNavigator::Candidate* FocusNavigator::find(const std::vector<Candidate>& all,
+                                                      const Component* widget) const {
+  for (const Candidate& c : all)
+    if (c.widget == widget) return &c;
+  return nullptr;
+}
+
+void FocusNavigator::focus(const Candidate& c) {
+  focus(c.widget);
+  if (c.scroll) c.scroll->scrollBy(c.scrollBy);
+}
+
 void FocusNavigator::focus(Component* widget) {
   Component* old = focused_.get();
   if (auto* b = dynamic_cast<Button*>(old)) b->hasFocus_ = false;
@@ -58,7 +71,21 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::candidates(
     if (!focusable(w)) continue;
     Vec2 centre = e.canvas->canvasToScreen(e.rect.center(), screen);
     // Reachable as a finger would find it: nothing else on top of its middle.
-    if (hitTest(widgets, centre, screen).widget == w) out.push_back({w, centre});
+    if (hitTest(widgets, centre, screen).widget == w) {
+      out.push_back({w, centre});
+      continue;
+    }
+    if (!e.scroll || !e.clipped || e.clip.contains(e.rect.center())) continue;
+    // Out of the view's sight: it counts when a finger could reach the view itself.
+    WidgetHit view = hitTest(widgets, e.canvas->canvasToScreen(e.clip.center(), screen), screen);
+    if (!view.entry || view.entry->scroll != e.scroll) continue;
+    Vec2 shift;
+    constexpr float kMargin = 24;
+    if (e.rect.max.x > e.clip.max.x) shift.x = e.clip.max.x - e.rect.max.x - kMargin;
+    if (e.rect.min.x < e.clip.min.x) shift.x = e.clip.min.x - e.rect.min.x + kMargin;
+    if (e.rect.max.y > e.clip.max.y) shift.y = e.clip.max.y - e.rect.max.y - kMargin;
+    if (e.rect.min.y < e.clip.min.y) shift.y = e.clip.min.y - e.rect.min.y + kMargin;
+    out.push_back({w, centre, e.scroll, shift});
   }
   return out;
 }
@@ -97,15 +124,17 @@ bool FocusNavigator::step(World&, Input& in, const std::vector<WidgetEntry>& wid
     padInUse_ = in.padDown(static_cast<PadButton>(i));
   if (d == Dir::None && !pressA && !pressB && !focused_ && !padInUse_) return false;
   std::vector<Candidate> all = candidates(widgets, screen);
-  auto here = std::find_if(all.begin(), all.end(),
-                           [&](const Candidate& c) { return c.widget == focused_.get(); });
-  if (here == all.end()) focus(nullptr);
+  if (!find(all, focused_.get())) focus(nullptr);
+  const Candidate* mark = marked(all);
+  bool newScreen = mark && mark->widget != lastMarked_.get();
+  lastMarked_ = Live<Component>(mark ? mark->widget : nullptr);
   if (all.empty()) return false;
+  if (newScreen && padInUse_ && !pressB) focus(*mark);
   if (pressB) {
     back(in, all);
   } else if (!focused_ && (padInUse_ || d != Dir::None || pressA)) {
     // The first touch of the controller on a screen shows where the focus is; it presses nothing.
-    focus(first(all));
+    if (const Candidate* c = first(all)) focus(*c);
     if (pressA) in.consumePadDown(PadButton::A);
   } else {
     if (d != Dir::None) move(all, d);
@@ -115,31 +144,44 @@ bool FocusNavigator::step(World&, Input& in, const std::vector<WidgetEntry>& wid
   return d != Dir::None || pressA || pressB;
 }
 
-Component* FocusNavigator::first(const std::vector<Candidate>& all) const {
-  // A widget the scene marked to start with, else the one nearest the top, then the left.
-  for (const Candidate& c : all)
-    if (auto* b = dynamic_cast<Button*>(c.widget); b && b->firstFocus) return b;
+const FocusNavigator::Candidate* FocusNavigator::marked(const std::vector<Candidate>& all) const {
+  for (const Candidate& c : all) {
+    auto* b = dynamic_cast<Button*>(c.widget);
+    if (!b) continue;
+    GameObject* mark = b->firstFocusWhileShown.get();
+    if (b->firstFocus || (mark && mark->activeInHierarchy())) return &c;
+  }
+  return nullptr;
+}
+
+const FocusNavigator::Candidate* FocusNavigator::first(const std::vector<Candidate>& all) const {
+  // A widget the scene marked to start with, else the one nearest the top, then the left; one
+  // in sight before one scrolled away.
+  if (const Candidate* m = marked(all)) return m;
   const Candidate* best = nullptr;
-  for (const Candidate& c : all)
+  for (const Candidate& c : all) {
+    if (best && (c.scroll != nullptr) != (best->scroll != nullptr)) {
+      if (!c.scroll) best = &c;
+      continue;
+    }
     if (!best || c.centre.y < best->centre.y - 1 ||
         (std::fabs(c.centre.y - best->centre.y) <= 1 && c.centre.x < best->centre.x))
       best = &c;
-  return best ? best->widget : nullptr;
+  }
+  return best;
 }
 
-Component* FocusNavigator::neighbour(const std::vector<Candidate>& all, const Candidate& from,
-                                     Dir d) const {
+const FocusNavigator::Candidate* FocusNavigator::neighbour(const std::vector<Candidate>& all,
+                                                           const Candidate& from, Dir d) const {
   if (auto* b = dynamic_cast<Button*>(from.widget)) {
     GameObject* named = d == Dir::Up     ? b->navUp.get()
                         : d == Dir::Down ? b->navDown.get()
                         : d == Dir::Left ? b->navLeft.get()
                                          : b->navRight.get();
-    Component* w = widgetOf(named);
-    if (w && std::any_of(all.begin(), all.end(), [&](const Candidate& c) { return c.widget == w; }))
-      return w;
+    if (const Candidate* c = find(all, widgetOf(named))) return c;
   }
   // The nearest one that way; a widget well off to the side counts as further away.
-  Component* best = nullptr;
+  const Candidate* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (const Candidate& c : all) {
     if (c.widget == from.widget) continue;
@@ -153,22 +195,21 @@ Component* FocusNavigator::neighbour(const std::vector<Candidate>& all, const Ca
     float score = along + 2 * across;
     if (score < bestScore) {
       bestScore = score;
-      best = c.widget;
+      best = &c;
     }
   }
   return best;
 }
 
 void FocusNavigator::move(const std::vector<Candidate>& all, Dir d) {
-  auto here = std::find_if(all.begin(), all.end(),
-                           [&](const Candidate& c) { return c.widget == focused_.get(); });
-  if (here == all.end()) return;
+  const Candidate* here = find(all, focused_.get());
+  if (!here) return;
   if (auto* s = dynamic_cast<Slider*>(here->widget); s && (d == Dir::Left || d == Dir::Right)) {
     float step = (s->maxValue - s->minValue) * kSliderStep;
     s->setValue(s->value() + (d == Dir::Right ? step : -step));
     return;
   }
-  if (Component* next = neighbour(all, *here, d)) focus(next);
+  if (const Candidate* next = neighbour(all, *here, d)) focus(*next);
 }
 
 void FocusNavigator::press(Input& in, const std::vector<Candidate>&) {

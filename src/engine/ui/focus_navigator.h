@@ -2,7 +2,9 @@
 // stick moves it to the neighbour in that direction (a neighbour named in the scene, else the
 // nearest widget that way on screen), A presses the focused button, left and right move a focused
 // slider, and B presses the screen's way back (a button marked `cancel`). Only widgets a finger
-// could reach now take part, so a panel on top keeps the focus to itself. A touch or a click
+// could reach now take part, so a panel on top keeps the focus to itself; a widget scrolled out
+// of a scroll view's sight counts while the view can be reached, and is scrolled into sight when
+// the focus comes to it. A touch or a click
 // hides the focus again, as the pointer is then the player's tool. Part of the UiSystem.
 #pragma once
 
@@ -15,6 +17,7 @@ namespace engine {
 
 class Component;
 class Input;
+class ScrollView;
 class World;
 struct WidgetEntry;
 
@@ -41,21 +44,31 @@ class FocusNavigator {
   struct Candidate {
     Component* widget;
     Vec2 centre;  // screen pixels
+    // A widget scrolled out of its scroll view's sight: still reachable, scrolled in when focused.
+    ScrollView* scroll = nullptr;
+    Vec2 scrollBy;  // canvas units that bring it into sight
   };
 
   Dir heldDirection(const Input& input) const;
   Dir repeatedDirection(const Input& input, double realDt);
   std::vector<Candidate> candidates(const std::vector<WidgetEntry>& widgets, Vec2 screen) const;
-  Component* neighbour(const std::vector<Candidate>& all, const Candidate& from, Dir d) const;
-  Component* first(const std::vector<Candidate>& all) const;
+  const Candidate* neighbour(const std::vector<Candidate>& all, const Candidate& from, Dir d) const;
+  // The widget the screen wants the focus on first: one the scene marked, else the top left.
+  const Candidate* first(const std::vector<Candidate>& all) const;
+  const Candidate* marked(const std::vector<Candidate>& all) const;
   void move(const std::vector<Candidate>& all, Dir d);
   void press(Input& input, const std::vector<Candidate>& all);
   void back(Input& input, const std::vector<Candidate>& all);
   void focus(Component* widget);
+  void focus(const Candidate& c);
+  const Candidate* find(const std::vector<Candidate>& all, const Component* widget) const;
 
   Live<Component> focused_;
   // The controller is in use for the menus: each screen that comes up gets a focus at once.
   bool padInUse_ = false;
+  // The marked first widget of the screen as it stood last frame: a new one (a page opened)
+  // takes the focus.
+  Live<Component> lastMarked_;
   Dir held_ = Dir::None;
   double heldFor_ = 0;
   double nextRepeat_ = 0;

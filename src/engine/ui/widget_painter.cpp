@@ -16,7 +16,7 @@ constexpr Color kButtonFace{0.85f, 0.85f, 0.85f, 1};
 constexpr Color kSliderTrack{0.25f, 0.25f, 0.25f, 1};
 constexpr Color kSliderFill{0.95f, 0.65f, 0.15f, 1};
 constexpr Color kSliderHandle{1, 1, 1, 1};
-constexpr Color kFocusFrame{1.0f, 0.82f, 0.15f, 1};
+constexpr Color kFocusFrame{0.45f, 0.92f, 1.0f, 1};
 constexpr float kFocusFrameWidth = 4;  // pixels
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/input_actions.h"
+#include "game/prefs/prefs.h"
 #include "kits/vehicle/driving_actions.h"
 
 namespace game {
@@ -27,6 +28,22 @@ void defineAllActions(engine::InputActions& actions, engine::Log* log) {
                   {Key::Space, Key::Unknown},
                   PadControl::of(PadButton::Y)},
                  log);
+}
+
+void loadBindings(engine::World& world) {
+  auto* actions = world.service<engine::InputActions>();
+  if (!actions) return;
+  std::string saved = prefs::getString(world, keys::kInputBindings);
+  actions->resetToDefaults();
+  if (!saved.empty()) actions->load(saved, &world.log());
+}
+
+void saveBindings(engine::World& world) {
+  auto* actions = world.service<engine::InputActions>();
+  if (!actions) return;
+  // The defaults are kept as no setting at all, so a later game's new defaults reach the player.
+  prefs::setString(prefs::store(world), keys::kInputBindings,
+                   actions->changedFromDefaults() ? actions->save() : "");
 }
 
 bool actionDown(engine::World& world, const char* action) {

@@ -21,6 +21,11 @@ struct GameAction {
 // Every action the player can rebind: the driving ones, then the game's.
 void defineAllActions(engine::InputActions& actions, engine::Log* log = nullptr);
 
+// The player's saved bindings over the defaults (at start-up and at each fresh start), and
+// saving them after a change.
+void loadBindings(engine::World& world);
+void saveBindings(engine::World& world);
+
 // Whether the action went down this frame, through the world's bindings (the defaults when the
 // world has none).
 bool actionDown(engine::World& world, const char* action);

@@ -49,6 +49,8 @@ inline constexpr FloatKey kSoundVolume{"SoundVolume", 0.0f};
 inline constexpr StringKey kPrivacyAccepted{"PrivacyAccepted", ""};
 // The camera the player drives with: 0 chase, 1 close chase, 2 bonnet, 3 top-down.
 inline constexpr IntKey kCameraView{"CameraView", 0};
+// The player's controls, as InputActions::save writes them; empty: the defaults.
+inline constexpr StringKey kInputBindings{"InputBindings", ""};
 // 1: the best finished run of a level rides along as a ghost; 0: no ghost.
 inline constexpr IntKey kShowGhost{"ShowGhost", 1};
 

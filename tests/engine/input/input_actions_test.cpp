@@ -78,7 +78,7 @@ TEST(InputActions, SavedBindingsComeBackEvenWhenTheySwapKeys) {
   ASSERT_EQ(a.bindKey("Horn", 1, Key::K), "");
   ASSERT_EQ(a.bindKey("Go", 1, Key::Unknown), "");
   std::string saved = a.save();
-  EXPECT_EQ(saved, "Go=Up,;RightTrigger\nHorn=H,K;A\n");
+  EXPECT_EQ(saved, "Go=Up,;RightTrigger Horn=H,K;A");
 
   InputActions b = twoActions();
   b.load(saved);
@@ -86,7 +86,7 @@ TEST(InputActions, SavedBindingsComeBackEvenWhenTheySwapKeys) {
 
   // Two actions trading keys is fine, since everything is let go before the saved text is read.
   InputActions c = twoActions();
-  c.load("Go=H,;A\nHorn=Up,;RightTrigger\n");
+  c.load("Go=H,;A Horn=Up,;RightTrigger");
   EXPECT_EQ(c.find("Go")->keys[0], Key::H);
   EXPECT_EQ(c.find("Horn")->pad, PadControl::of(PadAxis::RightTrigger));
 }
@@ -95,7 +95,7 @@ TEST(InputActions, DamagedSavedLinesAreSkippedAndTheDefaultsFillIn) {
   engine::Log log;
   log.setStderr(false);
   InputActions a = twoActions();
-  a.load("Go=Nope,;A\nUnknown=Q,;B\nHorn=W,;Y\ngarbage\n", &log);
+  a.load("Go=Nope,;A Unknown=Q,;B\nHorn=W,;Y garbage", &log);
   // "Go" names a key that does not exist: its defaults stay, where free.
   EXPECT_EQ(a.find("Go")->keys, (std::array<Key, 2>{Key::Up, Key::Unknown}));
   EXPECT_EQ(a.find("Go")->pad, PadControl::of(PadAxis::RightTrigger));

@@ -3,6 +3,7 @@
 // back, sliders move left and right, and covered or driving-only widgets are skipped.
 #include <gtest/gtest.h>
 
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -112,6 +113,42 @@ TEST_F(FocusTest, AFocusedSliderMovesLeftAndRight) {
   EXPECT_NEAR(s.value(), 0.4f, 1e-5);
   press(PadButton::DpadDown);
   EXPECT_EQ(focusedName(), "Close");
+}
+
+TEST_F(FocusTest, AButtonScrolledOutOfSightIsScrolledInWhenTheFocusComesToIt) {
+  // Five level cards 300 apart in a 700-wide list: the last two lie beyond its right edge.
+  auto& view = widget("List", {0, 0}, {700, 300});
+  auto& sv = view.addComponent<engine::ScrollView>();
+  sv.vertical = false;
+  auto& content = widget("Content", {0, 0}, {1600, 300}, &view);
+  auto* contentRect = content.getComponent<engine::RectTransform>();
+  contentRect->anchorMin = contentRect->anchorMax = {0, 0.5f};
+  contentRect->pivot = {0, 0.5f};
+  sv.content = engine::Live<engine::RectTransform>(contentRect);
+  for (int i = 0; i < 5; ++i) {
+    auto& card = widget("Card" + std::to_string(i), {150.0f + 300 * i, 0}, {200, 200}, &content);
+    auto* r = card.getComponent<engine::RectTransform>();
+    r->anchorMin = r->anchorMax = {0, 0.5f};
+    card.addComponent<engine::Image>();
+    auto& b = card.addComponent<engine::Button>();
+    b.target = engine::Live<engine::GameObject>(&spy->gameObject());
+    b.targetType = "ClickSpy";
+    b.method = "HitInt";
+    b.argument = std::to_string(i);
+  }
+  frame();
+  sv.setNormalizedPosition({0, 0.5f});
+  press(PadButton::A);
+  ASSERT_EQ(focusedName(), "Card0");
+  for (int i = 0; i < 4; ++i)
+    press(PadButton::DpadRight);
+  EXPECT_EQ(focusedName(), "Card4");
+  // The card is in the list's sight now, and A reaches it.
+  auto* card = world.findIncludingInactive("Card4")->getComponent<engine::RectTransform>();
+  EXPECT_LE(card->canvasRect().max.x,
+            view.getComponent<engine::RectTransform>()->canvasRect().max.x);
+  press(PadButton::A);
+  EXPECT_EQ(spy->ints, (std::vector<int>{4}));
 }
 
 }  // namespace
