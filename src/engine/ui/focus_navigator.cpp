@@ -116,6 +116,22 @@ FocusNavigator::Dir FocusNavigator::repeatedDirection(const Input& in, double re
   return now;
 }
 
+bool FocusNavigator::due(const Input& in) {
+  bool activity = held_ != Dir::None || heldDirection(in) != Dir::None;
+  for (int i = 0; i < kPadButtonCount && !activity; ++i)
+    activity = in.padDown(static_cast<PadButton>(i));
+  // A press may open a page a few seconds later (behind a loading panel): until then every
+  // frame is looked at, so the new page's focus shows the moment it opens.
+  if (activity) eagerFrames_ = kEagerFrames;
+  if (activity || focused_) return true;
+  if (!padInUse_) return false;
+  if (eagerFrames_ > 0) {
+    --eagerFrames_;
+    return true;
+  }
+  return ++idleFrames_ % kLookEvery == 0;
+}
+
 bool FocusNavigator::step(World&, Input& in, const std::vector<WidgetEntry>& widgets, Vec2 screen,
                           double realDt) {
   Dir d = repeatedDirection(in, realDt);

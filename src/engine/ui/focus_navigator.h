@@ -30,6 +30,12 @@ class FocusNavigator {
   // A slider moves by this share of its range per step.
   static constexpr float kSliderStep = 0.1f;
 
+  // Whether this frame asks for a step: the controller did something, a focus is shown, or, with
+  // the controller in use, every few frames to notice a screen that has come up by itself. Most
+  // frames of a level driven by keys or touch ask nothing, and lay out no widgets for it.
+  bool due(const Input& input);
+  static constexpr int kLookEvery = 10;
+  static constexpr int kEagerFrames = 300;
   // True when it pressed or moved something (the screen may have changed).
   bool step(World& world, Input& input, const std::vector<WidgetEntry>& widgets, Vec2 screen,
             double realDt);
@@ -69,6 +75,8 @@ class FocusNavigator {
   // The marked first widget of the screen as it stood last frame: a new one (a page opened)
   // takes the focus.
   Live<Component> lastMarked_;
+  int idleFrames_ = 0;
+  int eagerFrames_ = 0;
   Dir held_ = Dir::None;
   double heldFor_ = 0;
   double nextRepeat_ = 0;

@@ -59,10 +59,11 @@ void UiSystem::onInput(World& world) {
   // Heard once, in the frame the window lost the player's attention.
   if (wasFocused_ && !in->focused()) FocusLossShortcut::runAll(world, screen);
   wasFocused_ = in->focused();
-  if (in->touchCount() == 0) return;
+  bool padWork = focus_.due(*in);
+  if (in->touchCount() == 0 && !padWork) return;
   // Collected after the shortcuts: a shortcut's click may have opened or closed a panel.
   auto widgets = collectWidgets(world);
-  if (focus_.step(world, *in, widgets, screen, world.clock().unscaledDeltaTime))
+  if (padWork && focus_.step(world, *in, widgets, screen, world.clock().unscaledDeltaTime))
     widgets = collectWidgets(world);
   std::vector<int> finished;
   for (int i = 0; i < in->touchCount(); ++i) {
