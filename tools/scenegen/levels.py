@@ -3,6 +3,7 @@
 from . import materials
 from .blocks import comp, mesh, obj, ref, rgb, sound
 from .cameras import camera_views
+from .ghosts import ghosts
 from .trucks import TRUCKS, truck
 from .hud import HUD, level_hud, ui_controller
 from .course import GROUND_TOP
@@ -92,6 +93,7 @@ def level_scene(mode, levels, instructions):
         sound("CountdownSound", "countdown", id="snd-countdown"),
         sound("Music", "music", id="snd-music", loop=True, volume=0.5, play_on_awake=True),
         obj("Levels", None, [{"include": lv[0]} for lv in levels]),
+        ghosts(),
     ]
     if mode == 1:
         objects.append(obj("Load_Cpntroller", [comp("Load_Cpntroller")], [

@@ -51,11 +51,15 @@ void GhostKeeper::sceneChanged(engine::World& world, ReplayDirector& director) {
     world.log().info("ghost: the kept ghost was driven on an earlier version of this level");
     return;
   }
-  engine::GameObject& o = world.createObject("Ghost");
-  auto& ghost = o.addComponent<GhostCar>();
-  ghost.startTime = world.time();
-  ghost.setTrack(track);
-  current_ = &ghost;
+  // The scene's own see-through copy of that truck, else a bare ghost that only moves.
+  GhostCar* ghost = nullptr;
+  for (GhostCar* g : world.findAll<GhostCar>(true))
+    if (g->car == track->car) ghost = g;
+  if (!ghost) ghost = &world.createObject("Ghost").addComponent<GhostCar>();
+  ghost->startTime = world.time();
+  ghost->setTrack(track);
+  ghost->gameObject().setActive(true);
+  current_ = ghost;
 }
 
 void GhostKeeper::attemptEnded(engine::World& world, const Replay& replay,

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "game/level/game_manager.h"
+#include "game/replay/ghost_car.h"
 
 namespace game {
 namespace {
@@ -82,7 +83,8 @@ void printObject(Print& p, engine::GameObject& root,
   while (!stack.empty()) {
     engine::GameObject* o = stack.back();
     stack.pop_back();
-    if (skip.count(o) || o->getComponent<engine::Canvas>()) continue;
+    // Screens and ghosts change nothing of how the level drives.
+    if (skip.count(o) || o->getComponent<engine::Canvas>() || o->getComponent<GhostCar>()) continue;
     p.text(o->name());
     p.text(o->tag());
     p.number(o->activeSelf());

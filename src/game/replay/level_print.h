@@ -1,6 +1,6 @@
 // A print of what decides how a level drives: the level's own objects, the start points, the
-// trucks and everything else in the level scene that is not a screen or another level, as the
-// scene file builds them (names, tags, placement, components and their fields). A replay keeps
+// trucks and everything else in the level scene that is not a screen, a ghost or another level, as
+// the scene file builds them (names, tags, placement, components and their fields). A replay keeps
 // the print of its level; when the level has changed since, the prints differ and the replay is
 // not shown, since it would not play the same.
 #pragma once

@@ -29,12 +29,13 @@ void WindowedRun::TearDown() {
   if (!dir_.empty()) fs::remove_all(dir_, ec);
 }
 
-int WindowedRun::play(const std::string& script) {
+int WindowedRun::play(const std::string& script, const fs::path& dataDir) {
   fs::path scn = dir_ / "shot.scn";
   std::ofstream(scn) << script;
+  std::string data = dataDir.empty() ? "" : " --data-dir '" + dataDir.string() + "'";
   std::string cmd = "DISPLAY=" + display_ + " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy '" +
-                    std::string(RIGWAY_BINARY) + "' --scenario '" + scn.string() + "' > '" +
-                    (dir_ / "out.txt").string() + "' 2>&1";
+                    std::string(RIGWAY_BINARY) + "' --scenario '" + scn.string() + "'" + data +
+                    " > '" + (dir_ / "out.txt").string() + "' 2>&1";
   int rc = std::system(cmd.c_str());
   std::ifstream in(dir_ / "out.txt");
   std::stringstream s;

@@ -36,8 +36,9 @@ class WindowedRun : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Plays `script` in the window; the run's output is kept for the failure message.
-  int play(const std::string& script);
+  // Plays `script` in the window; the run's output is kept for the failure message. With a
+  // data folder, the run keeps its saved game and files there.
+  int play(const std::string& script, const std::filesystem::path& dataDir = {});
   // True, after a play, when the game found no window to open (the test should skip).
   bool noWindow() const { return output_.find("cannot open a window") != std::string::npos; }
   Picture load(const std::filesystem::path& file) const;

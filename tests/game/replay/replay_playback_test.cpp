@@ -9,10 +9,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/script/scenario_runner.h"
 #include "game/game_runtime.h"
 #include "game/game_scenario_host.h"
 #include "game/level/game_manager.h"
+#include "game/replay/ghost_car.h"
 #include "game/replay/level_print.h"
 #include "game/replay/replay_director.h"
 #include "game/replay/replay_text.h"
@@ -145,6 +149,39 @@ TEST(LevelPrint, FollowsItsOwnLevelAndNoOther) {
   truck->setTag("Changed");
   EXPECT_NE(game::levelPrint(*scene, 0), level0);
   runtime.world().discardScene(std::move(scene));
+}
+
+// The ghosts are drawn trucks and nothing more: no collider, no body, so nothing of the physics
+// ever meets them; and they stay off until a kept run sets one riding.
+TEST(Ghosts, AreDrawnOnlyAndWaitSwitchedOff) {
+  game::GameRuntime runtime(quietOptions());
+  std::string error;
+  ASSERT_TRUE(runtime.init(error)) << error;
+  for (int build : {game::scenes::kMode1, game::scenes::kMode2}) {
+    auto scene = runtime.catalogue().build(runtime.world(), build, error);
+    ASSERT_TRUE(scene) << error;
+    std::vector<int> cars;
+    for (engine::GameObject* root : scene->roots())
+      root->visit([&](engine::GameObject& o) {
+        auto* ghost = o.getComponent<game::GhostCar>();
+        if (!ghost) return;
+        cars.push_back(ghost->car);
+        EXPECT_FALSE(o.activeSelf()) << o.name();
+        int drawn = 0;
+        o.visit([&](engine::GameObject& part) {
+          EXPECT_EQ(part.getComponent<engine::Collider>(), nullptr) << part.name();
+          EXPECT_EQ(part.getComponent<engine::Rigidbody>(), nullptr) << part.name();
+          if (auto* m = part.getComponent<engine::MeshRenderer>()) {
+            ++drawn;
+            EXPECT_TRUE(m->transparent()) << part.name();
+            EXPECT_FALSE(m->castShadows) << part.name();
+          }
+        });
+        EXPECT_GT(drawn, 0) << o.name();
+      });
+    EXPECT_EQ(cars, (std::vector<int>{0, 1})) << "a ghost for each truck, in scene " << build;
+    runtime.world().discardScene(std::move(scene));
+  }
 }
 
 }  // namespace
