@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class Scene;
 class World;
 
 class System {
@@ -16,6 +17,9 @@ class System {
   virtual void onLateUpdate(World&) {}
   // Step 7.
   virtual void onRender(World&) {}
+  // A scene has just been built and is about to be installed: nothing in it has woken yet, so
+  // it stands exactly as its file made it.
+  virtual void onSceneBuilt(World&, const Scene&) {}
   // Step 8, after a new scene has been installed.
   virtual void onSceneChanged(World&) {}
 };

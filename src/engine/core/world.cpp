@@ -158,6 +158,8 @@ bool World::loadSceneNow(int buildIndex) {
 
 void World::installScene(std::unique_ptr<Scene> scene) {
   if (current_) unloadScene(*current_);
+  for (System* s : systems_)
+    s->onSceneBuilt(*this, *scene);
   current_ = std::move(scene);
   hierarchyChanged();
   current_->installed_ = true;

@@ -72,7 +72,7 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::candidates(
     Vec2 centre = e.canvas->canvasToScreen(e.rect.center(), screen);
     // Reachable as a finger would find it: nothing else on top of its middle.
     if (hitTest(widgets, centre, screen).widget == w) {
-      out.push_back({w, centre});
+      out.push_back({w, centre, nullptr, {}});
       continue;
     }
     if (!e.scroll || !e.clipped || e.clip.contains(e.rect.center())) continue;

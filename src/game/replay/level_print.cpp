@@ -119,18 +119,33 @@ GameManager* levelManager(const engine::Scene& scene) {
 
 }  // namespace
 
-std::string levelPrint(const engine::Scene& scene, int level) {
+std::vector<std::string> levelPrints(const engine::Scene& scene) {
   GameManager* manager = levelManager(scene);
-  if (!manager || level < 0 || level >= static_cast<int>(manager->levels.size())) return {};
-  std::set<const engine::GameObject*> otherLevels;
-  for (std::size_t i = 0; i < manager->levels.size(); ++i)
-    if (static_cast<int>(i) != level && manager->levels[i])
-      otherLevels.insert(manager->levels[i].get());
-  Print p;
-  p.number(level);
+  if (!manager) return {};
+  // What all levels share (the start points, the trucks, the ground...) is walked once, each
+  // level's own objects once; a level's print joins the two.
+  std::set<const engine::GameObject*> levels;
+  for (const auto& level : manager->levels)
+    if (level) levels.insert(level.get());
+  Print shared;
   for (engine::GameObject* root : scene.roots())
-    printObject(p, *root, otherLevels);
-  return fmt::format("{:016x}", p.result());
+    printObject(shared, *root, levels);
+  std::vector<std::string> prints;
+  prints.reserve(manager->levels.size());
+  for (std::size_t i = 0; i < manager->levels.size(); ++i) {
+    Print p;
+    p.number(static_cast<int>(i));
+    p.number(shared.result());
+    if (engine::GameObject* own = manager->levels[i].get()) printObject(p, *own, {});
+    prints.push_back(fmt::format("{:016x}", p.result()));
+  }
+  return prints;
+}
+
+std::string levelPrint(const engine::Scene& scene, int level) {
+  std::vector<std::string> prints = levelPrints(scene);
+  if (level < 0 || level >= static_cast<int>(prints.size())) return {};
+  return prints[static_cast<std::size_t>(level)];
 }
 
 std::string levelPrintOf(engine::World& world, int buildIndex, int level, std::string& error) {

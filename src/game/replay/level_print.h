@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -16,6 +17,9 @@ namespace game {
 
 // 16 hex digits; empty when the scene holds no level manager or no such level.
 std::string levelPrint(const engine::Scene& scene, int level);
+// The prints of every level of the scene at once, in one walk of it (index = level); empty when
+// the scene holds no level manager.
+std::vector<std::string> levelPrints(const engine::Scene& scene);
 // The print of a level of the scene with that build index, built afresh from its file (the
 // loaded scene has moved on since its start). Empty, with `error`, when it cannot be built.
 std::string levelPrintOf(engine::World& world, int buildIndex, int level, std::string& error);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/store/store_switch.h"
@@ -108,6 +109,16 @@ void ReplayDirector::noteTeleport(engine::Vec3 position) {
 void ReplayDirector::noteFinish(engine::World& world) {
   if (finishTime_ < 0) finishTime_ = world.time() - attemptStart_;
   recorder_.noteFinish(world);
+}
+
+void ReplayDirector::onSceneBuilt(engine::World&, const engine::Scene& scene) {
+  // The prints are taken now, while the level scene stands as its file made it; later the
+  // level in play has moved on, and a print would need the scene built a second time.
+  int build = scene.buildIndex();
+  if (build != scenes::kMode1 && build != scenes::kMode2) return;
+  std::vector<std::string> prints = levelPrints(scene);
+  for (std::size_t i = 0; i < prints.size(); ++i)
+    prints_[std::make_pair(build, static_cast<int>(i))] = prints[i];
 }
 
 std::string ReplayDirector::printOf(int buildIndex, int level, std::string& error) {

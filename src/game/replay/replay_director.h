@@ -21,6 +21,7 @@
 
 namespace engine {
 class GameObject;
+class Scene;
 class World;
 }  // namespace engine
 
@@ -38,6 +39,7 @@ class ReplayDirector : public engine::System {
 
   void onInput(engine::World& world) override;
   void onLateUpdate(engine::World& world) override;
+  void onSceneBuilt(engine::World& world, const engine::Scene& scene) override;
   void onSceneChanged(engine::World& world) override;
 
   // The last attempt that ended at the completion or game-over panel.
@@ -73,7 +75,7 @@ class ReplayDirector : public engine::System {
   // Game seconds from the start of the attempt in play to its finish; < 0 before the finish.
   double finishTime() const { return finishTime_; }
 
-  // The print of a level, cached: the scene files do not change while the game runs.
+  // The print of a level: taken when its scene was built, else built afresh from its file.
   std::string printOf(int buildIndex, int level, std::string& error);
 
   GhostKeeper& ghosts() { return *ghosts_; }

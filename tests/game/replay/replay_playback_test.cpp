@@ -151,6 +151,38 @@ TEST(LevelPrint, FollowsItsOwnLevelAndNoOther) {
   runtime.world().discardScene(std::move(scene));
 }
 
+// The director takes the prints while the level scene is being put in, before anything in it
+// wakes: they match the scene built afresh from its file, however far the level has been played.
+TEST(LevelPrint, TakenAtLoadMatchesAFreshBuildAfterPlay) {
+  game::GameRuntime runtime(quietOptions());
+  std::string error;
+  ASSERT_TRUE(runtime.init(error)) << error;
+  game::GameScenarioHost host(runtime);
+  std::ostringstream out;
+  engine::ScenarioRunner runner(host, out);
+  auto r = runner.runText(R"(
+pref set GameMode string Mode1
+pref set selectedlevelmode1 int 2
+launch 2
+waitfor 11 value UIController.startTimer true
+drive 1 0.3
+wait 3
+)",
+                          "print.scn");
+  ASSERT_EQ(r.failed, 0) << out.str();
+  game::ReplayDirector* director = game::replayDirector(runtime.world());
+  ASSERT_NE(director, nullptr);
+  for (int level : {0, 2, 14}) {
+    std::string fresh = game::levelPrintOf(runtime.world(), game::scenes::kMode1, level, error);
+    ASSERT_EQ(fresh.size(), 16u) << error;
+    EXPECT_EQ(director->printOf(game::scenes::kMode1, level, error), fresh) << "level " << level;
+  }
+  // The scene in play has moved on (the truck drove off), so its own print would not do.
+  ASSERT_NE(runtime.world().currentScene(), nullptr);
+  EXPECT_NE(game::levelPrint(*runtime.world().currentScene(), 2),
+            game::levelPrintOf(runtime.world(), game::scenes::kMode1, 2, error));
+}
+
 // The ghosts are drawn trucks and nothing more: no collider, no body, so nothing of the physics
 // ever meets them; and they stay off until a kept run sets one riding.
 TEST(Ghosts, AreDrawnOnlyAndWaitSwitchedOff) {
