@@ -38,10 +38,8 @@ struct Played {
   std::string output;
 };
 
-Played play(const std::string& script) {
-  game::GameRuntime runtime(quietOptions());
-  std::string error;
-  EXPECT_TRUE(runtime.init(error)) << error;
+// Runs a script in a game that has been started already, which the caller may look into after.
+Played playIn(game::GameRuntime& runtime, const std::string& script) {
   game::GameScenarioHost host(runtime);
   std::ostringstream out;
   engine::ScenarioRunner runner(host, out);
@@ -51,15 +49,19 @@ Played play(const std::string& script) {
   return p;
 }
 
+Played play(const std::string& script) {
+  game::GameRuntime runtime(quietOptions());
+  std::string error;
+  EXPECT_TRUE(runtime.init(error)) << error;
+  return playIn(runtime, script);
+}
+
 // Mode-1 level 1 driven by the autopilot to its finish, with a pause on the way.
 game::Replay recordedRun() {
   game::GameRuntime runtime(quietOptions());
   std::string error;
   EXPECT_TRUE(runtime.init(error)) << error;
-  game::GameScenarioHost host(runtime);
-  std::ostringstream out;
-  engine::ScenarioRunner runner(host, out);
-  auto r = runner.runText(R"(
+  Played r = playIn(runtime, R"(
 pref set GameMode string Mode1
 pref set selectedlevelmode1 int 0
 launch 2
@@ -70,9 +72,8 @@ tap UIController.Pause
 wait 1
 tap UIController.Resume
 waitfor 150 visible UIController.Gamecomplete true
-)",
-                          "record.scn");
-  EXPECT_EQ(r.failed, 0) << out.str();
+)");
+  EXPECT_EQ(r.result.failed, 0) << r.output;
   const game::Replay* last = game::replayDirector(runtime.world())->lastAttempt();
   EXPECT_NE(last, nullptr);
   return last ? *last : game::Replay{};
@@ -157,19 +158,15 @@ TEST(LevelPrint, TakenAtLoadMatchesAFreshBuildAfterPlay) {
   game::GameRuntime runtime(quietOptions());
   std::string error;
   ASSERT_TRUE(runtime.init(error)) << error;
-  game::GameScenarioHost host(runtime);
-  std::ostringstream out;
-  engine::ScenarioRunner runner(host, out);
-  auto r = runner.runText(R"(
+  Played r = playIn(runtime, R"(
 pref set GameMode string Mode1
 pref set selectedlevelmode1 int 2
 launch 2
 waitfor 11 value UIController.startTimer true
 drive 1 0.3
 wait 3
-)",
-                          "print.scn");
-  ASSERT_EQ(r.failed, 0) << out.str();
+)");
+  ASSERT_EQ(r.result.failed, 0) << r.output;
   game::ReplayDirector* director = game::replayDirector(runtime.world());
   ASSERT_NE(director, nullptr);
   for (int level : {0, 2, 14}) {
