@@ -64,11 +64,17 @@ void TruckEffects::Update() {
   const auto* truck = gameObject().getComponent<TruckController>();
   const auto* body = gameObject().getComponent<engine::Rigidbody>();
   if (!truck || !body) return;
-  const GroundSurface* ground = groundBelow();
-  groundKind_ = ground ? ground->kind : "";
+  // Game time may be set back (a replay starts where its run began): that looks again too.
+  double now = world().time();
+  if (now < groundCheckedAt_ || now - groundCheckedAt_ >= kGroundCheckEvery) {
+    groundCheckedAt_ = now;
+    const GroundSurface* ground = groundBelow();
+    groundKind_ = ground ? ground->kind : "";
+    groundDusty_ = ground && ground->dusty();
+  }
   engine::Vec3 v = body->velocity();
   float dt = static_cast<float>(world().deltaTime());
-  if (ground && ground->dusty()) throwDust(*truck, v, dt);
+  if (groundDusty_) throwDust(*truck, v, dt);
   markSlides(*truck, v);
 }
 

@@ -52,8 +52,15 @@ class TruckEffects : public engine::Component {
   void squeal(float slide);
   engine::Vec3 wheelContact(const TruckController& truck, int wheel) const;
 
+  // The ground under the truck is looked up with a ray ten times a second, not every frame:
+  // dust that starts a tenth of a second late shows nothing, and the ray is the dearest part
+  // of a frame's effects.
+  static constexpr double kGroundCheckEvery = 0.1;
+
   bool sliding_ = false;
   std::string groundKind_;
+  bool groundDusty_ = false;
+  double groundCheckedAt_ = -1e9;
   float dustOwed_ = 0;
   double lastSplash_ = -1e9;
 };

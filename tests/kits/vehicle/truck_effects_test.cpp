@@ -71,6 +71,23 @@ INSTANTIATE_TEST_SUITE_P(Grounds, DustTest,
                            return std::string(*info.param.kind ? info.param.kind : "unknown");
                          });
 
+// The ground is looked up ten times a second: a change under the truck shows within a tenth of
+// a second, and still does after game time has been set back, as a replay's start does.
+TEST_F(TruckEffectsTest, SeesANewGroundWithinATenthOfASecond) {
+  groundOf("asphalt");
+  auto& t = truck();
+  auto& fx = rigged(t);
+  run(0.5);
+  EXPECT_EQ(fx.groundKind(), "asphalt");
+  world.find("Ground")->getComponent<kits::GroundSurface>()->kind = "sand";
+  run(0.12);
+  EXPECT_EQ(fx.groundKind(), "sand");
+  world.rebaseTime(0);
+  world.find("Ground")->getComponent<kits::GroundSurface>()->kind = "dirt";
+  run(0.12);
+  EXPECT_EQ(fx.groundKind(), "dirt");
+}
+
 TEST_F(TruckEffectsTest, MeetingWaterSplashesOnceWithItsSound) {
   auto& water = world.createObject("Water");
   water.setTag("water");
