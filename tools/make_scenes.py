@@ -7,7 +7,8 @@ scenes share their trucks and HUD. Run it from anywhere; it rewrites every file 
 
     python3 tools/make_scenes.py
 
-Layout of the output:
+Layout of the output (and, under tests/fixtures/scenes/, the small level scenes of the unit
+tests: see scenegen/fixtures.py):
     catalogue.json                     build order: splash, menu, mode1, mode2, loading
     splash.json menu.json loading.json
     mode1.json mode2.json              trucks, HUD, level manager; levels are included
@@ -25,19 +26,18 @@ import sys
 sys.dont_write_bytecode = True
 
 from scenegen import catalogue
+from scenegen.fixtures import write_fixture_scenes
 from scenegen.levels import (MODE1_INSTRUCTIONS, MODE2_INSTRUCTIONS, level_scene, mode1_levels,
                              mode2_levels)
 from scenegen.loading import loading_scene
 from scenegen.menu import menu_scene
-from scenegen.notices import save_trouble_root
+from scenegen.notices import carried_by_every_scene
 from scenegen.output import write
 from scenegen.splash import splash_scene
 
 
 def scene(name, objects):
-    # Every scene carries the notice that progress is not being saved, so it is there whichever
-    # scene a run starts in.
-    objects = objects + [save_trouble_root()]
+    objects = objects + carried_by_every_scene()
     write(catalogue.file_of(name), {"name": name, "objects": objects})
 
 
@@ -50,6 +50,7 @@ def main():
     scene(catalogue.MODE2, level_scene(2, m2, MODE2_INSTRUCTIONS))
     scene(catalogue.LOADING, loading_scene())
     write("catalogue.json", catalogue.catalogue())
+    write_fixture_scenes()
 
 
 if __name__ == "__main__":

@@ -17,9 +17,10 @@ MODE1_LEVELS = len(MODE1_PLANS)
 MODE2_LEVELS = len(MODE2_PLANS)
 
 
-def level_file(mode, k, c, extra):
+def level_file(mode, k, c, extra, *, fixture=False):
     """One level root with its course; returns the include path, the ids the scene refers to,
-    the finish placement (the finish effect sits there) and the course."""
+    the finish placement (the finish effect sits there) and the course. `fixture`: one of the
+    unit tests' levels (scenegen/fixtures.py)."""
     prefix = "m%d-l%02d-" % (mode, k + 1)
     finish_tag = "Finish" if mode == 1 else "Finish2"
     trigger, gate = finish(c, prefix, finish_tag)
@@ -29,7 +30,8 @@ def level_file(mode, k, c, extra):
     children += [checkpnt_marker(p) for p in c.flags] + c.props + extra
     root = obj("Level%02d" % (k + 1), None, children, id=prefix + "root", active=False)
     path = "levels/mode%d/level%02d.json" % (mode, k + 1)
-    write(path, {"name": "mode %d level %d" % (mode, k + 1), "objects": [root]})
+    write(path, {"name": "mode %d level %d" % (mode, k + 1), "objects": [root]},
+          fixture=fixture)
     fpos, fyaw = c.finish_pose
     return path, prefix + "start", prefix + "root", fpos, fyaw, c
 

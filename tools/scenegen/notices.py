@@ -4,6 +4,11 @@ from .blocks import button, comp, image, obj, panel, ref, rgb, text
 from .hud import DIM, RED, WINDOW
 
 
+def carried_by_every_scene():
+    """What every scene carries, so it is there whichever scene a run starts in."""
+    return [save_trouble_root()]
+
+
 def save_trouble_root():
     """Its own root with its own canvas, above everything else: whichever scene a run starts
     in, its notice wakes first, moves itself into the persistent scene and stays for the run;

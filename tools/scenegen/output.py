@@ -7,6 +7,8 @@ import os
 # This package lives in tools/scenegen/; the scenes go to the repository's assets/scenes/.
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
+# The small scenes the game's unit tests load in place of the shipped level scenes.
+FIXTURES = os.path.join(ROOT, "tests", "fixtures", "scenes")
 
 
 def dumps(value, indent=0):
@@ -39,8 +41,9 @@ def tidy(value):
     return value
 
 
-def write(path, doc):
-    full = os.path.join(SCENES, path)
+def write(path, doc, fixture=False):
+    """Writes a document under the scenes, or under the fixture scenes."""
+    full = os.path.join(FIXTURES if fixture else SCENES, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as out:
         out.write(dumps(tidy(doc)) + "\n")

@@ -21,9 +21,9 @@ class BestTime : public GameTest {
     frames(2);
     hud().Skipbtn();
     setRemaining((mode == "Mode1" ? 150.0f : 121.0f) - seconds);
-    enterTrigger("Truck0", "Finish");
+    enterTrigger(truck(), finishLine());
   }
-  std::string shownText(const char* name) { return text(name).text(); }
+  game::LevelRecord& record() { return *world->findFirst<game::LevelRecord>(true); }
 };
 
 struct Record {
@@ -41,9 +41,9 @@ TEST_P(BestTimeRule, IsSavedFirstAndOnlyImprovedByAFasterFinish) {
   if (r.saved > -1.5f) store->setFloat("besttimemode1_3", r.saved);
   finishAfter("Mode1", 3, r.finish);
   EXPECT_NEAR(store->getFloat("besttimemode1_3"), r.kept, 0.02);
-  EXPECT_EQ(shown("NewBest"), r.newBest);
-  EXPECT_EQ(shownText("TimeTaken"), "TIME " + game::LevelRecord::format(r.finish));
-  EXPECT_EQ(shownText("BestTime"), "BEST " + game::LevelRecord::format(r.kept));
+  EXPECT_EQ(shown(*record().newBest), r.newBest);
+  EXPECT_EQ(record().timeText->text(), "TIME " + game::LevelRecord::format(r.finish));
+  EXPECT_EQ(record().bestText->text(), "BEST " + game::LevelRecord::format(r.kept));
   EXPECT_FALSE(store->hasKey("besttimemode1_2")) << "other levels keep their own keys";
 }
 
@@ -63,7 +63,7 @@ TEST_F(BestTime, TheClockIsReadAtTheLineNotWhenThePanelOpens) {
   runFor(2.5);  // the completion panel comes up two seconds later
   ASSERT_TRUE(shown("Gamecomplete"));
   EXPECT_NEAR(store->getFloat("besttimemode2_6"), 20, 0.02);
-  EXPECT_EQ(shownText("TimeTaken"), "TIME 0:20.0");
+  EXPECT_EQ(record().timeText->text(), "TIME 0:20.0");
   EXPECT_FALSE(store->hasKey("besttimemode1_6"));
 }
 
@@ -77,7 +77,7 @@ TEST_F(BestTime, OnlyTheFirstCrossingOfARunCounts) {
 TEST_F(BestTime, WithoutAKnownModeNothingIsSaved) {
   startLevel("Mode3", 0);
   frames(2);
-  enterTrigger("Truck0", "Finish");
+  enterTrigger(truck(), finishLine());
   for (const char* key : {"besttimemode1_0", "besttimemode2_0", "besttimemode3_0"})
     EXPECT_FALSE(store->hasKey(key)) << key;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud/ui_controller.h"
+#include "game/level/game_manager.h"
 #include "game/support/game_fixture.h"
 #include "game/support/param_name.h"
 #include "kits/vehicle/truck_controller.h"
@@ -20,7 +21,8 @@ namespace {
 
 class Clock : public GameTest {
  protected:
-  std::string shownClock() { return text("TimerText").text(); }
+  std::string shownClock() { return text("timerText").text(); }
+  engine::RectTransform& loadingTruck() { return *hud().truckImage; }
   int bannerTops() {
     int n = 0;
     for (const auto& r : adRequests())
@@ -30,14 +32,14 @@ class Clock : public GameTest {
 };
 
 TEST_F(Clock, Mode1StandsAt150UntilSkipbtn) {
-  levelOptions.instructions.assign(15, "A long instruction that takes seconds to type");
   startLevel("Mode1", 0);
+  gm().levelInstructions.assign(15, "A long instruction that takes seconds to type");
   runFor(5);
   EXPECT_EQ(shownClock(), "150");
   EXPECT_FLOAT_EQ(remaining(), 150);
-  component<kits::TruckController>("Truck0").maxEngineSoundVolume = 0;
+  component<kits::TruckController>(truck()).maxEngineSoundVolume = 0;
   hud().Skipbtn();
-  EXPECT_EQ(component<kits::TruckController>("Truck0").maxEngineSoundVolume, 3);
+  EXPECT_EQ(component<kits::TruckController>(truck()).maxEngineSoundVolume, 3);
   runFor(1);
   EXPECT_NEAR(remaining(), 149, 0.02);
   EXPECT_EQ(shownClock(), "149");
@@ -67,14 +69,14 @@ TEST_F(Clock, Mode2RunsBeforeTheCountdownAndStandsStillUnderIt) {
   EXPECT_LT(remaining(), 121 - 0.35);
   runFor(0.2);
   ASSERT_TRUE(shown("Cutscenepanel"));
-  EXPECT_EQ(text("CountdownText").text(), "3");
+  EXPECT_EQ(text("countdownText").text(), "3");
   float under = remaining();
   runFor(1.5);
   EXPECT_EQ(remaining(), under);
-  EXPECT_EQ(text("CountdownText").text(), "2");
+  EXPECT_EQ(text("countdownText").text(), "2");
   // 0.5 s, then 3 s of digits and 0.5 s of "GO!".
   runFor(1.8);
-  EXPECT_EQ(text("CountdownText").text(), "GO!");
+  EXPECT_EQ(text("countdownText").text(), "GO!");
   runFor(0.6);
   EXPECT_FALSE(shown("Cutscenepanel"));
   float after = remaining();
@@ -88,11 +90,11 @@ TEST_F(Clock, PauseFreezesTheCountdown) {
   runFor(1);
   hud().Pause();
   runFor(5);
-  EXPECT_EQ(text("CountdownText").text(), "3");
+  EXPECT_EQ(text("countdownText").text(), "3");
   EXPECT_TRUE(shown("Cutscenepanel"));
   hud().Resume();
   runFor(1);
-  EXPECT_EQ(text("CountdownText").text(), "2");
+  EXPECT_EQ(text("countdownText").text(), "2");
 }
 
 TEST_F(Clock, ZeroCountdownShowsGoWithoutDigits) {
@@ -101,7 +103,7 @@ TEST_F(Clock, ZeroCountdownShowsGoWithoutDigits) {
   std::set<std::string> seen;
   for (int i = 0; i < 60; ++i) {
     frames(1);
-    if (shown("Cutscenepanel")) seen.insert(text("CountdownText").text());
+    if (shown("Cutscenepanel")) seen.insert(text("countdownText").text());
   }
   EXPECT_EQ(seen, std::set<std::string>{"GO!"});
 }
@@ -148,19 +150,19 @@ TEST_F(Clock, TimeOutHoldsTheTruckAndRepeatsTheGameOverUntilTheClockMoves) {
   startLevel("Mode1", 0);
   frames(1);
   hud().Skipbtn();
-  auto& truck = component<kits::TruckController>("Truck0");
+  auto& controller = component<kits::TruckController>(truck());
   setRemaining(0.016f);
   frames(1, 0.016);
-  EXPECT_EQ(truck.maxEngineSoundVolume, 0);
+  EXPECT_EQ(controller.maxEngineSoundVolume, 0);
   EXPECT_EQ(kits::vehicleSettings(*world).maxCrashSoundVolume, 0);
-  component<engine::Rigidbody>("Truck0").setVelocity({0, 0, 5});
+  component<engine::Rigidbody>(truck()).setVelocity({0, 0, 5});
   frames(1);
-  EXPECT_EQ(component<engine::Rigidbody>("Truck0").velocity(), engine::Vec3{});
+  EXPECT_EQ(component<engine::Rigidbody>(truck()).velocity(), engine::Vec3{});
   runFor(1.9);
   EXPECT_FALSE(shown("Gameover"));
   runFor(0.15);
   EXPECT_TRUE(shown("Gameover"));
-  EXPECT_FALSE(shown("Truck0"));
+  EXPECT_FALSE(shown(truck()));
   obj("Gameover").setActive(false);
   frames(1);
   EXPECT_TRUE(shown("Gameover"));
@@ -174,13 +176,13 @@ TEST_F(Clock, TimeOutHoldsTheTruckAndRepeatsTheGameOverUntilTheClockMoves) {
 
 TEST_F(Clock, NoClockWithoutAKnownMode) {
   startLevel("Stunt", 0);
-  text("TimerText").setText("untouched");
+  text("timerText").setText("untouched");
   runFor(3);
   hud().Skipbtn();
   runFor(3);
-  EXPECT_EQ(text("TimerText").text(), "untouched");
+  EXPECT_EQ(text("timerText").text(), "untouched");
   EXPECT_FALSE(shown("LevelFailText"));
-  EXPECT_FALSE(shown("Cutscenepanel") && text("CountdownText").text() == "3");
+  EXPECT_FALSE(shown("Cutscenepanel") && text("countdownText").text() == "3");
 }
 
 struct ClockText {
@@ -208,17 +210,17 @@ INSTANTIATE_TEST_SUITE_P(Values, ClockFormat,
 TEST_F(Clock, LoadingTruckStepsNinePerFrameOrFourHundredFiftyPerSecond) {
   startLevel("Mode1", 0);
   frames(1);
-  EXPECT_EQ(rect("LoadingTruck").anchoredPosition(), (engine::Vec2{-837, 125}));
+  EXPECT_EQ(loadingTruck().anchoredPosition(), (engine::Vec2{-837, 125}));
   hud().StartMovingTruck();
   frames(2);
-  EXPECT_NEAR(rect("LoadingTruck").anchoredPosition().x, -837 + 18, 1e-3);
+  EXPECT_NEAR(loadingTruck().anchoredPosition().x, -837 + 18, 1e-3);
   frames(200);
-  EXPECT_EQ(rect("LoadingTruck").anchoredPosition(), (engine::Vec2{-85, 125}));
+  EXPECT_EQ(loadingTruck().anchoredPosition(), (engine::Vec2{-85, 125}));
 
-  rect("LoadingTruck").setAnchoredPosition({-837, 125});
+  loadingTruck().setAnchoredPosition({-837, 125});
   hud().startfilling = false;
   frames(1);
-  float afterOne = rect("LoadingTruck").anchoredPosition().x;
+  float afterOne = loadingTruck().anchoredPosition().x;
   EXPECT_NEAR(afterOne, -837 + 9, 1e-3);
 }
 
@@ -227,7 +229,7 @@ TEST_F(Clock, SecondMovementIsPerSecond) {
   frames(1);
   hud().StartMovingTruck2();
   frames(10, 0.05);
-  EXPECT_NEAR(rect("LoadingTruck").anchoredPosition().x, -837 + 225, 1e-2);
+  EXPECT_NEAR(loadingTruck().anchoredPosition().x, -837 + 225, 1e-2);
 }
 
 }  // namespace

@@ -25,9 +25,12 @@ const std::vector<std::string> kWayOutAds{"ShowBannerRectangle", "ShowBannerTop"
 
 class LevelFlow : public GameTest {
  protected:
+  // The level started, with the HUD's banner holders put away: these tests look at what the
+  // ways out ask for.
   void play(const std::string& mode, int level) {
     startLevel(mode, level);
     frames(2);
+    putAwayBannerHolders();
   }
   // Frames until the world's scene changes, at most `seconds`; the time it took.
   double untilSceneChanges(double seconds) {
@@ -77,7 +80,7 @@ TEST_P(NextLevel, LoadsTheFollowingLevelOrTheMenuAfterTheLast) {
   kits::vehicleSettings(*world).maxCrashSoundVolume = 0;
   game::AdsManager::Instance(*world).clearRequests();
   hud().Next();
-  EXPECT_FALSE(shown("Truck0"));
+  EXPECT_FALSE(shown(truck()));
   EXPECT_EQ(kits::vehicleSettings(*world).maxCrashSoundVolume, 4);
   untilSceneChanges(4);
   EXPECT_EQ(adRequests(), kWayOutAds);
@@ -101,7 +104,7 @@ TEST_F(LevelFlow, NextWithALevelPastTheLastLoadsNothingAndSaysWhy) {
   EXPECT_EQ(world->currentBuildIndex(), kMode1Scene);
   EXPECT_FALSE(world->loadPending());
   EXPECT_TRUE(hasError("= 20"));
-  EXPECT_FLOAT_EQ(image("LoadingBar").fillAmount(), 1);
+  EXPECT_FLOAT_EQ((*hud().fillimage).fillAmount(), 1);
   EXPECT_FALSE(hud().startfilling);
   // The panels' other ways out still lead somewhere.
   hud().MainMenufailed();
@@ -116,21 +119,21 @@ TEST_F(LevelFlow, NextWithAnUnknownModeLoadsNothingAndSaysWhy) {
   runFor(3.5);
   EXPECT_EQ(world->currentBuildIndex(), kMode1Scene);
   EXPECT_TRUE(hasError("Mode3"));
-  EXPECT_FLOAT_EQ(image("LoadingBar").fillAmount(), 1);
+  EXPECT_FLOAT_EQ((*hud().fillimage).fillAmount(), 1);
 }
 
 TEST_F(LevelFlow, BarFillsInAboutNinetyFramesButTheSceneWaitsThreeSeconds) {
   play("Mode1", 0);
   hud().MainMenuCom();
   int framesToFull = 0;
-  while (image("LoadingBar").fillAmount() < 1 && framesToFull < 200) {
+  while ((*hud().fillimage).fillAmount() < 1 && framesToFull < 200) {
     frames(1, 1.0 / 120);
     ++framesToFull;
   }
   EXPECT_NEAR(framesToFull, 88, 2);
   EXPECT_EQ(world->currentBuildIndex(), kMode1Scene);
   frames(100, 1.0 / 120);
-  EXPECT_FLOAT_EQ(image("LoadingBar").fillAmount(), 1);
+  EXPECT_FLOAT_EQ((*hud().fillimage).fillAmount(), 1);
   EXPECT_EQ(world->currentBuildIndex(), kMode1Scene);
   double rest = untilSceneChanges(3);
   EXPECT_NEAR(rest + 188.0 / 120, 3, 2 * kFrame);

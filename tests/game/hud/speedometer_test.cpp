@@ -30,14 +30,15 @@ class SpeedometerTest : public game_test::GameTest {
 
 TEST_F(SpeedometerTest, ShowsTheDrivenTrucksSpeedInKmhAndSweepsItsNeedle) {
   startLevel("Mode1", 0);
+  letTrucksMove();
   frames(2);
   auto& s = dial();
   frames(2);
   EXPECT_EQ(s.speedText->text(), "0");
   EXPECT_NEAR(needleTurn(s), -135, 0.5) << "at rest the needle lies at the scale's left end";
-  auto& body = component<engine::Rigidbody>("Truck0");
+  auto& body = component<engine::Rigidbody>(truck());
   for (int i = 0; i < 90; ++i) {
-    body.setVelocity(obj("Truck0").transform().forward() * 17.5f);  // 63 km/h
+    body.setVelocity(truck().transform().forward() * 17.5f);  // 63 km/h
     frames(1);
   }
   EXPECT_EQ(s.speedText->text(), "63");

@@ -8,7 +8,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/check_point.h"
 #include "game/level/checkpnt.h"
@@ -25,54 +24,55 @@ namespace {
 
 class Checkpoints : public GameTest {
  protected:
-  engine::Vec3 truckAt() { return obj("Truck0").transform().position(); }
-  game::GameManager& manager() { return component<game::GameManager>("GameManager"); }
+  engine::Vec3 truckAt() { return truck().transform().position(); }
+  engine::Vec3 checkpointAt() { return checkpoint().transform().position(); }
+  game::GameManager& manager() { return gm(); }
 };
 
 TEST_F(Checkpoints, PassingTwiceCountsOnce) {
   startLevel("Mode1", 0);
   frames(2);
   EXPECT_EQ(getInt("setcheck"), 0);
-  enterTrigger("Truck0", "Checkpoint");
+  enterTrigger(truck(), checkpoint());
   frames(1);
   EXPECT_EQ(getInt("setcheck"), 1);
-  EXPECT_TRUE(component<engine::AudioSource>("Chime").isPlaying());
-  EXPECT_FALSE(shown("Marker"));
-  component<engine::AudioSource>("Chime").stop();
-  obj("Marker").setActive(true);
+  EXPECT_TRUE(component<engine::AudioSource>("CheckpointChime").isPlaying());
+  EXPECT_FALSE(shown(inLevel("Marker")));
+  component<engine::AudioSource>("CheckpointChime").stop();
+  inLevel("Marker").setActive(true);
   store->setInt("setcheck", 0);
-  enterTrigger("Truck0", "Checkpoint");
+  enterTrigger(truck(), checkpoint());
   frames(1);
   EXPECT_EQ(getInt("setcheck"), 0);
-  EXPECT_FALSE(component<engine::AudioSource>("Chime").isPlaying());
-  EXPECT_TRUE(shown("Marker"));
+  EXPECT_FALSE(component<engine::AudioSource>("CheckpointChime").isPlaying());
+  EXPECT_TRUE(shown(inLevel("Marker")));
 }
 
 TEST_F(Checkpoints, OnlyThePlayerPassesIt) {
   startLevel("Mode1", 0);
   frames(2);
-  enterTrigger("Ground", "Checkpoint");
+  enterTrigger(obj("Ground"), checkpoint());
   EXPECT_EQ(getInt("setcheck"), 0);
 }
 
 TEST_F(Checkpoints, RespawnPutsTheTruckAtTheCheckpointPoseWithZeroVelocity) {
   startLevel("Mode1", 0);
   frames(2);
-  enterTrigger("Truck0", "Checkpoint");
-  obj("Truck0").transform().setPosition({40, 1, 40});
+  enterTrigger(truck(), checkpoint());
+  truck().transform().setPositionAndRotation({40, 1, 40}, engine::Quat::euler({0, 45, 0}));
   frames(1);
-  component<engine::Rigidbody>("Truck0").setVelocity({6, 0, 6});
+  component<engine::Rigidbody>(truck()).setVelocity({6, 0, 6});
   manager().positionset();
   EXPECT_TRUE(manager().checkpoints);
   frames(1);
-  EXPECT_FALSE(shown("Truck0"));
+  EXPECT_FALSE(shown(truck()));
   runFor(0.2);
-  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_TRUE(shown(truck()));
   EXPECT_FALSE(manager().checkpoints);
-  EXPECT_NEAR(distance(truckAt(), {500, 1, 500}), 0, 1e-3);
-  EXPECT_NEAR(angleBetween(obj("Truck0").transform().rotation(), engine::Quat::euler({0, 90, 0})),
-              0, 0.05);
-  EXPECT_EQ(component<engine::Rigidbody>("Truck0").velocity(), engine::Vec3{});
+  EXPECT_NEAR(distance(truckAt(), checkpointAt()), 0, 1e-3);
+  EXPECT_NEAR(angleBetween(truck().transform().rotation(), checkpoint().transform().rotation()), 0,
+              0.05);
+  EXPECT_EQ(component<engine::Rigidbody>(truck()).velocity(), engine::Vec3{});
 }
 
 // The request stays raised for the 0.1 s until the first respawn clears it, and each of those
@@ -81,21 +81,21 @@ TEST_F(Checkpoints, RespawnPutsTheTruckAtTheCheckpointPoseWithZeroVelocity) {
 TEST_F(Checkpoints, EveryFrameOfTheRequestSchedulesARespawnOfItsOwn) {
   startLevel("Mode1", 0);
   frames(2);
-  enterTrigger("Truck0", "Checkpoint");
+  enterTrigger(truck(), checkpoint());
   frames(1);
   manager().positionset();
   int waited = 0;
   do {
     frames(1);
-  } while (!shown("Truck0") && ++waited < 60);
-  ASSERT_TRUE(shown("Truck0"));
+  } while (!shown(truck()) && ++waited < 60);
+  ASSERT_TRUE(shown(truck()));
   for (int frame = 0; frame < 3; ++frame) {
-    obj("Truck0").transform().setPosition({1, 1, 1});
+    truck().transform().setPosition({1, 1, 1});
     frames(1);
-    EXPECT_NEAR(distance(truckAt(), {500, 1, 500}), 0, 1e-3) << frame;
+    EXPECT_NEAR(distance(truckAt(), checkpointAt()), 0, 1e-3) << frame;
   }
   runFor(0.2);
-  obj("Truck0").transform().setPosition({1, 1, 1});
+  truck().transform().setPosition({1, 1, 1});
   frames(1);
   EXPECT_NEAR(distance(truckAt(), {1, 1, 1}), 0, 1e-3);
 }
@@ -106,7 +106,7 @@ TEST_F(Checkpoints, PositionsetBeforeTheCheckpointDoesNothing) {
   manager().positionset();
   EXPECT_FALSE(manager().checkpoints);
   frames(10);
-  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_TRUE(shown(truck()));
 }
 
 struct ResetCase {
@@ -122,13 +122,13 @@ class ResetChoice : public Checkpoints, public ::testing::WithParamInterface<Res
 TEST_P(ResetChoice, ThirtyFailuresSendTheTruckToTheStart) {
   startLevel("Mode1", 2);
   frames(2);
-  enterTrigger("Truck0", "Checkpoint");
+  enterTrigger(truck(), checkpoint());
   store->setInt("failedchance", GetParam().failedchance);
   manager().resetposition();
-  EXPECT_FALSE(shown("Truck0"));
+  EXPECT_FALSE(shown(truck()));
   runFor(0.15);
-  EXPECT_TRUE(shown("Truck0"));
-  engine::Vec3 want = GetParam().toStart ? engine::Vec3{40, 1, 0} : engine::Vec3{500, 1, 500};
+  EXPECT_TRUE(shown(truck()));
+  engine::Vec3 want = GetParam().toStart ? startPoint(2).transform().position() : checkpointAt();
   EXPECT_NEAR(distance(truckAt(), want), 0, 1e-3);
 }
 
@@ -138,51 +138,48 @@ INSTANTIATE_TEST_SUITE_P(Failures, ResetChoice,
                          PrintedName{});
 
 TEST_F(Checkpoints, ResetWithoutALiveCheckpointGoesToTheStartWithAnErrorLine) {
-  levelOptions.withCheckPoint = false;
   startLevel("Mode2", 1);
+  checkpoint().setActive(false);
   frames(2);
   store->setInt("setcheck", 1);
-  obj("Truck0").transform().setPosition({7, 7, 7});
+  truck().transform().setPosition({7, 7, 7});
   manager().Reset();
-  EXPECT_NEAR(distance(truckAt(), {20, 1, 0}), 0, 1e-3);
+  EXPECT_NEAR(distance(truckAt(), startPoint(1).transform().position()), 0, 1e-3);
   EXPECT_TRUE(hasError("no checkPoint is live"));
 }
 
 class PassMarker : public Checkpoints {
  protected:
-  // A level whose only checkpoint is a pass-through marker, with a flag as its child.
+  // The first level's marker flag, with the level's checkpoint taken away so that the marker is
+  // the only checkpoint there.
   void startWithMarker() {
-    levelOptions.withCheckPoint = false;
     store->setInt("setcheck", 1);
     startLevel("Mode1", 0);
-    engine::GameObject& marker = world->createObject("PassMarker");
-    marker.transform().setPosition({300, 1, 300});
-    marker.addComponent<engine::BoxCollider>().isTrigger = true;
-    marker.addComponent<game::Checkpnt>();
-    world->createObject("Flag", &marker);
+    checkpoint().setActive(false);
     frames(2);
   }
+  engine::GameObject& marker() { return inLevel("CheckMarker"); }
   bool exists(std::string_view name) { return world->findIncludingInactive(name) != nullptr; }
 };
 
 TEST_F(PassMarker, StartsClearedAndOnlyThePlayerSetsIt) {
   startWithMarker();
   EXPECT_EQ(getInt("setcheck"), 0);
-  enterTrigger("Ground", "PassMarker");
+  enterTrigger(obj("Ground"), marker());
   EXPECT_EQ(getInt("setcheck"), 0);
-  enterTrigger("Truck0", "PassMarker");
+  enterTrigger(truck(), marker());
   EXPECT_EQ(getInt("setcheck"), 1);
 }
 
 TEST_F(PassMarker, RemovesItsWholeObjectThreeTenthsOfASecondLater) {
   startWithMarker();
-  enterTrigger("Truck0", "PassMarker");
+  enterTrigger(truck(), marker());
   runFor(0.15);
-  enterTrigger("Truck0", "PassMarker");
+  enterTrigger(truck(), marker());
   runFor(0.1);
-  EXPECT_TRUE(exists("PassMarker"));
+  EXPECT_TRUE(exists("CheckMarker"));
   runFor(0.1);
-  EXPECT_FALSE(exists("PassMarker"));
+  EXPECT_FALSE(exists("CheckMarker"));
   EXPECT_FALSE(exists("Flag"));
   EXPECT_EQ(getInt("setcheck"), 1);
   // The second entry's task dies with the object instead of removing it twice.
@@ -195,19 +192,19 @@ TEST_F(PassMarker, RemovesItsWholeObjectThreeTenthsOfASecondLater) {
 // hand, its next fall counts.
 TEST_F(PassMarker, LeavesTheRespawnRequestUnanswered) {
   startWithMarker();
-  enterTrigger("Truck0", "PassMarker");
-  obj("Truck0").transform().setPosition({3, 1, 3});
-  collide("Truck0", "Water");
+  enterTrigger(truck(), marker());
+  truck().transform().setPosition({3, 1, 3});
+  collide(truck(), water());
   runFor(0.5);
   EXPECT_TRUE(manager().checkpoints);
-  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_TRUE(shown(truck()));
   EXPECT_NEAR(distance(truckAt(), {3, 1, 3}), 0, 1e-3);
-  collide("Truck0", "Water");
-  collide("Truck0", "Water");
+  collide(truck(), water());
+  collide(truck(), water());
   EXPECT_EQ(getInt("failedchance"), 1);
   manager().resetposition();
   runFor(0.2);
-  collide("Truck0", "Water");
+  collide(truck(), water());
   EXPECT_EQ(getInt("failedchance"), 2);
   EXPECT_FALSE(shown("LevelFailText"));
 }
@@ -215,16 +212,16 @@ TEST_F(PassMarker, LeavesTheRespawnRequestUnanswered) {
 TEST_F(Checkpoints, CrashSensorLosesTheLevelEvenAfterTheCheckpoint) {
   startLevel("Mode2", 0);
   frames(2);
-  enterTrigger("Truck0", "Checkpoint");
-  collide("Truck0", "Rock");
+  enterTrigger(truck(), checkpoint());
+  collide(truck(), taggedInLevel("environment"));
   EXPECT_TRUE(shown("LevelFailText"));
   EXPECT_EQ(getInt("failedchance"), 0);
   runFor(1.4);
   EXPECT_FALSE(shown("Gameover"));
   runFor(0.15);
   EXPECT_TRUE(shown("Gameover"));
-  EXPECT_TRUE(shown("Truck0"));
-  EXPECT_FALSE(component<kits::TruckController>("Truck0").engineRunning());
+  EXPECT_TRUE(shown(truck()));
+  EXPECT_FALSE(component<kits::TruckController>(truck()).engineRunning());
 }
 
 // In a stunt level the water is a crash too: past the checkpoint, the same splash also asks the
@@ -233,23 +230,24 @@ TEST_F(Checkpoints, CrashSensorLosesTheLevelEvenAfterTheCheckpoint) {
 TEST_F(Checkpoints, AStuntSplashAfterTheCheckpointStillEndsInTheGameOverPanel) {
   startLevel("Mode2", 0);
   frames(2);
-  enterTrigger("Truck0", "Checkpoint");
-  obj("Truck0").transform().setPosition({3, 1, 3});
+  enterTrigger(truck(), checkpoint());
+  truck().transform().setPosition({3, 1, 3});
+  putAwayBannerHolders();
   game::AdsManager::Instance(*world).clearRequests();
-  collide("Truck0", "Water");
-  collide("Truck0", "Water");
-  collide("Truck0", "Rock");
+  collide(truck(), water());
+  collide(truck(), water());
+  collide(truck(), taggedInLevel("environment"));
   EXPECT_TRUE(shown("LevelFailText"));
   EXPECT_EQ(getInt("failedchance"), 1);
   EXPECT_FALSE(manager().checkpoints) << "no respawn after a crash";
   runFor(1.4);
-  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_TRUE(shown(truck()));
   EXPECT_FALSE(shown("Gameover"));
   runFor(0.15);
   EXPECT_TRUE(shown("Gameover"));
-  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_TRUE(shown(truck()));
   EXPECT_NEAR(distance(truckAt(), {3, 1, 3}), 0, 0.5) << "left where it crashed";
-  EXPECT_FALSE(component<kits::TruckController>("Truck0").engineRunning());
+  EXPECT_FALSE(component<kits::TruckController>(truck()).engineRunning());
   auto requests = adRequests();
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "ShowBannerTop"), 1)
       << "one crash, one game-over panel";
@@ -261,19 +259,19 @@ TEST_F(Checkpoints, ResetposUsesTheMode1LevelEvenInMode2) {
   store->setInt("selectedlevelmode1", 4);
   startLevel("Mode2", 1);
   frames(2);
-  component<game::colliderscript>("Truck0").Resetpos();
-  EXPECT_NEAR(distance(truckAt(), {80, 1, 0}), 0, 1e-3);
+  component<game::colliderscript>(truck()).Resetpos();
+  EXPECT_NEAR(distance(truckAt(), startPoint(4).transform().position()), 0, 1e-3);
 }
 
 TEST_F(Checkpoints, LevelComScriptStopsAndMutesWithoutReward) {
   startLevel("Mode1", 0);
-  engine::GameObject& trigger = obj("Finish");
+  engine::GameObject& trigger = finishLine();
   trigger.setTag("Untagged");
   auto& com = trigger.addComponent<game::LevelComScript>();
   com.LevelComPanel = &obj("Gamecomplete");
   store->setInt("coins", 50);
   frames(1);
-  enterTrigger("Truck0", "Finish");
+  enterTrigger(truck(), finishLine());
   EXPECT_EQ(world->timeScale(), 0);
   EXPECT_TRUE(shown("Gamecomplete"));
   EXPECT_EQ(audio->masterVolume(), 0);

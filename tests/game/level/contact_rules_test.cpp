@@ -21,7 +21,7 @@ namespace {
 
 class ContactRules : public GameTest {
  protected:
-  void passCheckpoint() { enterTrigger("Truck0", "Checkpoint"); }
+  void passCheckpoint() { enterTrigger(truck(), checkpoint()); }
   int count(const std::string& request) {
     int n = 0;
     for (const auto& r : adRequests())
@@ -33,18 +33,18 @@ class ContactRules : public GameTest {
 TEST_F(ContactRules, FirstWaterContactBeforeTheCheckpointLosesTheLevel) {
   startLevel("Mode1", 0);
   frames(2);
-  collide("Truck0", "Water");
+  collide(truck(), water());
   EXPECT_EQ(getInt("failedchance"), 1);
   EXPECT_TRUE(shown("LevelFailText"));
-  EXPECT_EQ(component<kits::TruckController>("Truck0").maxEngineSoundVolume, 0);
+  EXPECT_EQ(component<kits::TruckController>(truck()).maxEngineSoundVolume, 0);
   EXPECT_FALSE(game::GameManager::Instance->checkpoints);
   runFor(0.9);
   EXPECT_FALSE(shown("Gameover"));
-  EXPECT_TRUE(shown("Truck0"));
+  EXPECT_TRUE(shown(truck()));
   game::AdsManager::Instance(*world).clearRequests();
   runFor(0.15);
   EXPECT_TRUE(shown("Gameover"));
-  EXPECT_FALSE(shown("Truck0"));
+  EXPECT_FALSE(shown(truck()));
   EXPECT_EQ(adRequests(), (std::vector<std::string>{"ShowBannerTop", "ShowBannerRectangle"}));
   EXPECT_EQ(kits::vehicleSettings(*world).maxCrashSoundVolume, 0);
 }
@@ -61,7 +61,7 @@ TEST_F(ContactRules, BothBranchesOfTheFailRuleRestoreTimeAndVolume) {
     }
     world->setTimeScale(0);
     audio->setMasterVolume(0.2f);
-    collide("Truck0", "Water");
+    collide(truck(), water());
     EXPECT_EQ(game::GameManager::Instance->checkpoints, respawn);
     EXPECT_EQ(shown("LevelFailText"), !respawn);
     EXPECT_EQ(world->timeScale(), 1) << respawn;
@@ -70,10 +70,10 @@ TEST_F(ContactRules, BothBranchesOfTheFailRuleRestoreTimeAndVolume) {
 }
 
 struct FailTag {
-  const char* other;
+  const char* tag;
 };
 void PrintTo(const FailTag& c, std::ostream* os) {
-  *os << c.other;
+  *os << c.tag;
 }
 
 class FailContacts : public ContactRules, public ::testing::WithParamInterface<FailTag> {};
@@ -84,23 +84,24 @@ TEST_P(FailContacts, AfterTheCheckpointTwoRespawnsThenTheThirdLoses) {
   passCheckpoint();
   ASSERT_EQ(getInt("setcheck"), 1);
   for (int failure = 1; failure <= 2; ++failure) {
-    obj("Truck0").transform().setPosition({3, 1, 3});
-    collide("Truck0", GetParam().other);
+    truck().transform().setPosition({3, 1, 3});
+    collide(truck(), taggedInLevel(GetParam().tag));
     EXPECT_EQ(getInt("failedchance"), failure);
     EXPECT_FALSE(shown("LevelFailText"));
     runFor(0.3);
     EXPECT_FALSE(game::GameManager::Instance->checkpoints);
-    EXPECT_TRUE(shown("Truck0"));
-    EXPECT_NEAR(distance(obj("Truck0").transform().position(), {500, 1, 500}), 0, 1e-3);
+    EXPECT_TRUE(shown(truck()));
+    EXPECT_NEAR(distance(truck().transform().position(), checkpoint().transform().position()), 0,
+                1e-3);
   }
-  collide("Truck0", GetParam().other);
+  collide(truck(), taggedInLevel(GetParam().tag));
   EXPECT_EQ(getInt("failedchance"), 3);
   EXPECT_TRUE(shown("LevelFailText"));
   runFor(1.1);
   EXPECT_TRUE(shown("Gameover"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, FailContacts, ::testing::Values(FailTag{"Water"}, FailTag{"Plane"}),
+INSTANTIATE_TEST_SUITE_P(Tags, FailContacts, ::testing::Values(FailTag{"water"}, FailTag{"Plane"}),
                          PrintedName{});
 
 // A truck in the water touches it (and the banks, and a plane beside them) over and over until
@@ -109,19 +110,19 @@ TEST_F(ContactRules, OneSplashIsOneFailureHoweverManyContacts) {
   startLevel("Mode1", 0);
   frames(2);
   passCheckpoint();
-  for (const char* other : {"Water", "Water", "Plane", "Water"})
-    collide("Truck0", other);
+  for (const char* tag : {"water", "water", "Plane", "water"})
+    collide(truck(), taggedInLevel(tag));
   EXPECT_EQ(getInt("failedchance"), 1);
   runFor(0.3);
-  EXPECT_TRUE(shown("Truck0")) << "put back at the checkpoint";
-  collide("Truck0", "Water");
-  collide("Truck0", "Plane");
+  EXPECT_TRUE(shown(truck())) << "put back at the checkpoint";
+  collide(truck(), water());
+  collide(truck(), taggedInLevel("Plane"));
   EXPECT_EQ(getInt("failedchance"), 2) << "the next splash counts again";
   runFor(0.3);
   store->setInt("setcheck", 0);
   game::AdsManager::Instance(*world).clearRequests();
   for (int i = 0; i < 3; ++i)
-    collide("Truck0", "Water");
+    collide(truck(), water());
   EXPECT_EQ(getInt("failedchance"), 3);
   runFor(1.1);
   EXPECT_TRUE(shown("Gameover"));
@@ -132,14 +133,14 @@ TEST_F(ContactRules, PlaneBeforeTheCheckpointLosesLikeWater) {
   startLevel("Mode2", 0);
   frames(2);
   store->setInt("setcheck", 0);
-  collide("Truck0", "Plane");
+  collide(truck(), taggedInLevel("Plane"));
   EXPECT_TRUE(shown("LevelFailText"));
 }
 
 TEST_F(ContactRules, UntaggedContactsCountForNothing) {
   startLevel("Mode1", 0);
   frames(2);
-  collide("Truck0", "Ground");
+  collide(truck(), obj("Ground"));
   EXPECT_EQ(getInt("failedchance"), 0);
   EXPECT_FALSE(shown("LevelFailText"));
 }
@@ -163,11 +164,11 @@ TEST_P(FinishUnlock, RaisesOnlyTheHighestUnlockedLevelUpToTheBound) {
   store->setInt(key, u.unlockedBefore);
   startLevel(u.mode, u.played);
   frames(2);
-  enterTrigger("Truck0", "Finish");
+  enterTrigger(truck(), finishLine());
   EXPECT_EQ(getInt(key), u.unlockedAfter);
-  EXPECT_FALSE(shown("Finish"));
+  EXPECT_FALSE(shown(finishLine()));
   EXPECT_TRUE(shown("LevelcomText"));
-  EXPECT_TRUE(shown("Spark" + std::to_string(u.played)));
+  EXPECT_TRUE(shown(obj("sparkController").child(u.played)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FinishUnlock,
@@ -180,17 +181,17 @@ TEST_F(ContactRules, CoinsArePaidTwoSecondsAfterTheFinish) {
   store->setInt("coins", 100);
   startLevel("Mode1", 0);
   frames(2);
-  component<engine::Rigidbody>("Truck0").setVelocity({0, 0, 8});
-  enterTrigger("Truck0", "Finish");
-  EXPECT_EQ(component<engine::Rigidbody>("Truck0").velocity(), engine::Vec3{});
-  EXPECT_EQ(component<kits::TruckController>("Truck0").maxEngineSoundVolume, 0);
+  component<engine::Rigidbody>(truck()).setVelocity({0, 0, 8});
+  enterTrigger(truck(), finishLine());
+  EXPECT_EQ(component<engine::Rigidbody>(truck()).velocity(), engine::Vec3{});
+  EXPECT_EQ(component<kits::TruckController>(truck()).maxEngineSoundVolume, 0);
   runFor(1.9);
   EXPECT_EQ(getInt("coins"), 100);
   EXPECT_FALSE(shown("Gamecomplete"));
   runFor(0.15);
   EXPECT_EQ(getInt("coins"), 600);
   EXPECT_TRUE(shown("Gamecomplete"));
-  EXPECT_FALSE(shown("Truck0"));
+  EXPECT_FALSE(shown(truck()));
   EXPECT_EQ(world->timeScale(), 0);
 }
 
@@ -198,7 +199,7 @@ TEST_F(ContactRules, CoinsStickAtTheLimitInsteadOfWrapping) {
   store->setInt("coins", 2147483600);
   startLevel("Mode1", 0);
   frames(2);
-  enterTrigger("Truck0", "Finish");
+  enterTrigger(truck(), finishLine());
   runFor(2.1);
   EXPECT_EQ(getInt("coins"), 2147483647);
 }
@@ -206,7 +207,7 @@ TEST_F(ContactRules, CoinsStickAtTheLimitInsteadOfWrapping) {
 TEST_F(ContactRules, CompletionInterstitialWaitsWhileTheGameStandsStill) {
   startLevel("Mode1", 0);
   frames(2);
-  enterTrigger("Truck0", "Finish");
+  enterTrigger(truck(), finishLine());
   runFor(2.1);
   ASSERT_EQ(world->timeScale(), 0);
   int before = count("ShowInterstitial");

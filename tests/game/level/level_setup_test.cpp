@@ -19,14 +19,14 @@ class LevelSetup : public GameTest {
  protected:
   // Skipbtn, which starts the mode-1 clock, also brings the engine sound up to 3; the set-up
   // leaves it at 0 here so the moment shows.
-  void silenceTruck() { component<kits::TruckController>("Truck0").maxEngineSoundVolume = 0; }
+  void silenceTruck() { component<kits::TruckController>(truck()).maxEngineSoundVolume = 0; }
   bool clockStarted() {
-    return component<kits::TruckController>("Truck0").maxEngineSoundVolume == 3;
+    return component<kits::TruckController>(truck()).maxEngineSoundVolume == 3;
   }
   // The clock as the player sees it moving: one second later it no longer reads 150.
   bool clockRuns() {
     runFor(1);
-    return text("TimerText").text() != "150";
+    return text("timerText").text() != "150";
   }
 };
 
@@ -34,38 +34,37 @@ TEST_F(LevelSetup, Mode1PlacesTheChosenTruckAtTheLevelStartAndLabelsIt) {
   startLevel("Mode1", 3, 1);
   frames(1);
   EXPECT_EQ(text("Levelno").text(), "Level 4");
-  EXPECT_TRUE(shown("Level3"));
-  EXPECT_FALSE(shown("Level0"));
-  EXPECT_TRUE(shown("Truck1"));
-  EXPECT_FALSE(shown("Truck0"));
-  engine::Vec3 at = obj("Truck1").transform().position();
-  EXPECT_NEAR(at.x, 60, 1e-3);
-  EXPECT_NEAR(
-      angleBetween(obj("Truck1").transform().rotation(), obj("Start3").transform().rotation()), 0,
-      1e-2);
+  EXPECT_TRUE(shown(level(3)));
+  EXPECT_FALSE(shown(level(0)));
+  EXPECT_TRUE(shown(truck(1)));
+  EXPECT_FALSE(shown(truck()));
+  EXPECT_NEAR(distance(truck(1).transform().position(), startPoint(3).transform().position()), 0,
+              1e-3);
+  EXPECT_NEAR(angleBetween(truck(1).transform().rotation(), startPoint(3).transform().rotation()),
+              0, 1e-2);
   EXPECT_TRUE(shown("InstructionPanel"));
-  EXPECT_TRUE(shown("Choice3"));
+  EXPECT_TRUE(shown(obj("Load_Cpntroller").child(3)));
   EXPECT_EQ(getInt("failedchance"), 0);
   EXPECT_EQ(device->sleepTimeout(), engine::Device::kNeverSleep);
-  EXPECT_EQ(game::GameManager::Instance.get(), &component<game::GameManager>("GameManager"));
+  EXPECT_EQ(game::GameManager::Instance.get(), &gm());
 }
 
 TEST_F(LevelSetup, TypewriterShowsTheFirstLetterAtOnceAndStartsTheClockAfterTwoSeconds) {
-  levelOptions.instructions.assign(15, "");
-  levelOptions.instructions[0] = "Go";
-  levelOptions.letterDelay = 0.5f;
   startLevel("Mode1", 0);
+  gm().levelInstructions.assign(15, "");
+  gm().levelInstructions[0] = "Go";
+  gm().letterDelay = 0.5f;
   frames(1);
   silenceTruck();
   EXPECT_EQ(text("Levelno").text(), "Level 1");
-  EXPECT_EQ(text("InstructionText").text(), "G");
+  EXPECT_EQ(text("instructionText").text(), "G");
   runFor(0.5);
-  EXPECT_EQ(text("InstructionText").text(), "Go");
+  EXPECT_EQ(text("instructionText").text(), "Go");
   // 2 letters x 0.5 s + 2 s after the start: 3 s.
   runFor(2.4);
   EXPECT_FALSE(clockStarted());
   EXPECT_TRUE(shown("InstructionPanel"));
-  EXPECT_EQ(text("TimerText").text(), "150");
+  EXPECT_EQ(text("timerText").text(), "150");
   runFor(0.2);
   EXPECT_TRUE(clockStarted());
   EXPECT_FALSE(shown("InstructionPanel"));
@@ -75,17 +74,17 @@ TEST_F(LevelSetup, TypewriterShowsTheFirstLetterAtOnceAndStartsTheClockAfterTwoS
 // The pace is one step per 16-bit text unit: an accented letter is one, a character beyond the
 // basic plane two.
 TEST_F(LevelSetup, TypewriterPacesCharactersByTheirSixteenBitUnits) {
-  levelOptions.instructions.assign(15, "");
-  levelOptions.instructions[0] = "\xC3\xA9\xF0\x9F\x9A\x9A!";  // e-acute, a truck, "!": 4 units
-  levelOptions.letterDelay = 0.5f;
   startLevel("Mode1", 0);
+  gm().levelInstructions.assign(15, "");
+  gm().levelInstructions[0] = "\xC3\xA9\xF0\x9F\x9A\x9A!";  // e-acute, a truck, "!": 4 units
+  gm().letterDelay = 0.5f;
   frames(1);
   silenceTruck();
-  EXPECT_EQ(text("InstructionText").text(), "\xC3\xA9");
+  EXPECT_EQ(text("instructionText").text(), "\xC3\xA9");
   runFor(0.5);
-  EXPECT_EQ(text("InstructionText").text(), "\xC3\xA9\xF0\x9F\x9A\x9A");
+  EXPECT_EQ(text("instructionText").text(), "\xC3\xA9\xF0\x9F\x9A\x9A");
   runFor(1.0);
-  EXPECT_EQ(text("InstructionText").text(), "\xC3\xA9\xF0\x9F\x9A\x9A!");
+  EXPECT_EQ(text("instructionText").text(), "\xC3\xA9\xF0\x9F\x9A\x9A!");
   // 4 units x 0.5 s + 2 s: the clock starts at 4 s, not at 3.5 s.
   runFor(2.4);
   EXPECT_FALSE(clockStarted());
@@ -94,12 +93,12 @@ TEST_F(LevelSetup, TypewriterPacesCharactersByTheirSixteenBitUnits) {
 }
 
 TEST_F(LevelSetup, EmptyInstructionStartsTheClockTwoSecondsLater) {
-  levelOptions.instructions.assign(15, "");
   startLevel("Mode1", 5);
-  text("InstructionText").setText("left over");
+  gm().levelInstructions.assign(15, "");
+  text("instructionText").setText("left over");
   frames(1);
   silenceTruck();
-  EXPECT_EQ(text("InstructionText").text(), "");
+  EXPECT_EQ(text("instructionText").text(), "");
   runFor(1.9);
   EXPECT_FALSE(clockStarted());
   runFor(0.2);
@@ -114,34 +113,41 @@ TEST_F(LevelSetup, Mode2HidesTheInstructionAndNeverStartsTheMode1Clock) {
   silenceTruck();
   EXPECT_FALSE(shown("InstructionPanel"));
   EXPECT_EQ(text("Levelno").text(), "Level 3");
-  EXPECT_TRUE(shown("Level2"));
+  EXPECT_TRUE(shown(level(2)));
   runFor(20);
   EXPECT_FALSE(clockStarted());
 }
 
 TEST_F(LevelSetup, Mode1LevelPastTheInstructionsTypesNothingAndNeverStartsTheClock) {
-  levelOptions.mode1Levels = 17;
   startLevel("Mode1", 15);
-  text("InstructionText").setText("as authored");
+  // Two levels more than there are instructions for.
+  for (int extra = 15; extra < 17; ++extra) {
+    gm().startlevelpostion.emplace_back(&world->createObject("ExtraStart" + std::to_string(extra)));
+    engine::GameObject& root = world->createObject("ExtraLevel" + std::to_string(extra));
+    root.setActive(false);
+    gm().levels.emplace_back(&root);
+  }
+  text("instructionText").setText("as authored");
   frames(1);
   silenceTruck();
   EXPECT_EQ(text("Levelno").text(), "Level 16");
   runFor(20);
-  EXPECT_EQ(text("InstructionText").text(), "as authored");
+  EXPECT_EQ(text("instructionText").text(), "as authored");
   EXPECT_TRUE(shown("InstructionPanel"));
   EXPECT_FALSE(clockStarted());
-  EXPECT_EQ(text("TimerText").text(), "150");
+  EXPECT_EQ(text("timerText").text(), "150");
 }
 
 TEST_F(LevelSetup, UnknownModeActivatesNoLevelButStillTheTruck) {
   startLevel("mode1", 0);
   text("Levelno").setText("as authored");
+  engine::Vec3 authored = truck().transform().position();
   frames(1);
   EXPECT_EQ(text("Levelno").text(), "as authored");
   for (int i = 0; i < 15; ++i)
-    EXPECT_FALSE(shown("Level" + std::to_string(i))) << i;
-  EXPECT_TRUE(shown("Truck0"));
-  EXPECT_NEAR(obj("Truck0").transform().position().z, -200, 1e-3);
+    EXPECT_FALSE(shown(level(i))) << i;
+  EXPECT_TRUE(shown(truck()));
+  EXPECT_NEAR(distance(truck().transform().position(), authored), 0, 1e-3);
   EXPECT_EQ(getInt("failedchance"), 0);
 }
 
@@ -162,7 +168,7 @@ TEST_P(DamagedChoice, NamesTheIndexAndLeavesTheWayOut) {
   startLevel(c.mode, c.level, c.car);
   frames(1);
   EXPECT_TRUE(hasError(c.errorText)) << c.errorText;
-  auto& ui = component<game::UIController>("HUD");
+  auto& ui = hud();
   ui.MainMenufailed();
   runFor(3.1);
   EXPECT_EQ(world->currentBuildIndex(), kMenuScene);

@@ -14,7 +14,7 @@ TEST_F(LevelSelector, SelectorShowsOnlyTheSavedLevelsChild) {
   startLevel("Mode1", 6);
   frames(1);
   for (int i = 0; i < 15; ++i)
-    EXPECT_EQ(shown("Choice" + std::to_string(i)), i == 6) << i;
+    EXPECT_EQ(shown(obj("Load_Cpntroller").child(i)), i == 6) << i;
 }
 
 TEST_F(LevelSelector, SelectorWithADamagedIndexShowsNothingAndSaysWhich) {
@@ -22,7 +22,7 @@ TEST_F(LevelSelector, SelectorWithADamagedIndexShowsNothingAndSaysWhich) {
   frames(1);
   EXPECT_TRUE(hasError("index 40"));
   for (int i = 0; i < 15; ++i)
-    EXPECT_FALSE(shown("Choice" + std::to_string(i))) << i;
+    EXPECT_FALSE(shown(obj("Load_Cpntroller").child(i))) << i;
 }
 
 }  // namespace

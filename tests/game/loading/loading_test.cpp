@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/image.h"
+#include "game/loading/loading.h"
 #include "game/support/game_fixture.h"
 
 namespace game_test {
@@ -15,7 +16,7 @@ TEST_F(LoadingScreens, LoadingGoesToTheSplashAfterThreeSeconds) {
   launch(kLoadingScene);
   frames(1);
   EXPECT_EQ(store->getString("fromsplash"), "yes");
-  EXPECT_NEAR(image("LoaderBar").fillAmount(), 0.01, 1e-4);
+  EXPECT_NEAR(world->findFirst<game::loading>()->fillimage->fillAmount(), 0.01, 1e-4);
   runFor(2.9);
   EXPECT_EQ(world->currentBuildIndex(), kLoadingScene);
   runFor(0.15);

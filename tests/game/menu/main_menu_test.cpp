@@ -1,5 +1,6 @@
 // The menu's mode and level buttons: the choice saved, the loading panel and the level scene.
 #include <ostream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,11 @@ class Menu : public GameTest {
     launch(kMenuScene);
     frames(1);
   }
-  game::MainMenu& menu() { return component<game::MainMenu>("Menu"); }
+  game::MainMenu& menu() {
+    auto* m = world->findFirst<game::MainMenu>(true);
+    if (!m) throw std::runtime_error("no main menu in this scene");
+    return *m;
+  }
 };
 
 struct LevelButton {
@@ -49,9 +54,9 @@ TEST_P(LevelButtons, SaveTheLevelAndLoadItsSceneThreeSecondsLater) {
   EXPECT_EQ(kits::vehicleSettings(*world).controlScheme, kits::ControlScheme::SteeringWheel);
   EXPECT_EQ(kits::vehicleSettings(*world).behaviourIndex, b.behaviour);
   EXPECT_EQ(kits::vehicleSettings(*world).maxCrashSoundVolume, 4);
-  EXPECT_TRUE(shown("MenuLoading"));
-  EXPECT_FALSE(shown("Topbarpanel"));
-  EXPECT_EQ(rect("MenuTruck").anchoredPosition(), (engine::Vec2{-916, 130}));
+  EXPECT_TRUE(shown(*menu().Loadingpanel));
+  EXPECT_FALSE(shown(*menu().Topbarpanel));
+  EXPECT_EQ(menu().truckImage->anchoredPosition(), (engine::Vec2{-916, 130}));
   runFor(1.05);
   EXPECT_EQ(adRequests(), (std::vector<std::string>{"HideAdaptiveBannerTop", "ShowBannerRectangle",
                                                     "ShowBannerTop", "ShowInterstitial"}));
@@ -69,16 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LevelButtons,
 TEST_F(Menu, ModeButtonOpensItsLevelPageAfterTheLoadingPanel) {
   menu().Mode2Stuntlevel();
   EXPECT_EQ(store->getString("GameMode"), "Mode2");
-  EXPECT_TRUE(shown("MenuLoading"));
+  EXPECT_TRUE(shown(*menu().Loadingpanel));
   frames(10);
-  EXPECT_NEAR(image("MenuBar").fillAmount(), 0.1, 1e-4);
+  EXPECT_NEAR(menu().fillimage->fillAmount(), 0.1, 1e-4);
   runFor(3);
-  EXPECT_TRUE(shown("Mode2StuntLevelPanel"));
-  EXPECT_FALSE(shown("Modepanel"));
-  EXPECT_FALSE(shown("MenuLoading"));
-  EXPECT_TRUE(shown("Topbarpanel"));
+  EXPECT_TRUE(shown(*menu().Mode2StuntLevelPanel));
+  EXPECT_FALSE(shown(*menu().Modepanel));
+  EXPECT_FALSE(shown(*menu().Loadingpanel));
+  EXPECT_TRUE(shown(*menu().Topbarpanel));
   EXPECT_FALSE(menu().startfilling);
-  EXPECT_EQ(image("MenuBar").fillAmount(), 0);
+  EXPECT_EQ(menu().fillimage->fillAmount(), 0);
   EXPECT_EQ(world->currentBuildIndex(), kMenuScene);
 }
 
@@ -87,10 +92,10 @@ TEST_F(Menu, TruckImageMovesTruckSpeedTimesFourPerFrame) {
   menu().truckSpeed = 50;
   menu().StartMovingTruck();
   frames(2);
-  EXPECT_NEAR(rect("MenuTruck").anchoredPosition().x, -916 + 400, 1e-3);
+  EXPECT_NEAR(menu().truckImage->anchoredPosition().x, -916 + 400, 1e-3);
   menu().truckSpeed = 1000;
   frames(1);
-  EXPECT_EQ(rect("MenuTruck").anchoredPosition(), (engine::Vec2{-93, 130}));
+  EXPECT_EQ(menu().truckImage->anchoredPosition(), (engine::Vec2{-93, 130}));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class NoInternet : public GameTest {
     frames(2);
     ASSERT_EQ(world->currentBuildIndex(), kMode1Scene);
   }
+  engine::GameObject& notice() { return *game::NoInternetNotice::Instance->notice; }
 };
 
 TEST_F(NoInternet, LevelSkipOfflineShowsTheSplashNoticeAndChangesNothing) {
@@ -33,8 +34,8 @@ TEST_F(NoInternet, LevelSkipOfflineShowsTheSplashNoticeAndChangesNothing) {
   game::AdsManager::Instance(*world).clearRequests();
   auto before = store->entries();
   hud().Skiplevel();
-  EXPECT_TRUE(shown("NoInternet"));
-  EXPECT_TRUE(obj("NoInternet").activeInHierarchy());
+  EXPECT_TRUE(shown(notice()));
+  EXPECT_TRUE(notice().activeInHierarchy());
   EXPECT_TRUE(adRequests().empty());
   EXPECT_EQ(store->entries(), before);
   frames(10);
@@ -46,7 +47,7 @@ TEST_F(NoInternet, CloseButtonHidesTheNoticeAgain) {
   device->forceNetwork(false);
   hud().Skiplevel();
   game::NoInternetNotice::Instance->NoIntBack();
-  EXPECT_FALSE(shown("NoInternet"));
+  EXPECT_FALSE(shown(notice()));
 }
 
 TEST_F(NoInternet, WhileTheSplashIsLoadedItsOwnReferenceIsUsed) {
@@ -54,8 +55,8 @@ TEST_F(NoInternet, WhileTheSplashIsLoadedItsOwnReferenceIsUsed) {
   frames(1);
   ASSERT_TRUE(game::SplashScreen::Instance);
   EXPECT_TRUE(game::NoInternetNotice::show(*world));
-  EXPECT_EQ(game::SplashScreen::Instance->NoInternetonnection.get(), &obj("NoInternet"));
-  EXPECT_TRUE(shown("NoInternet"));
+  EXPECT_EQ(game::SplashScreen::Instance->NoInternetonnection.get(), &notice());
+  EXPECT_TRUE(shown(notice()));
 }
 
 TEST_F(NoInternet, ASecondSplashKeepsOneNotice) {
@@ -64,7 +65,9 @@ TEST_F(NoInternet, ASecondSplashKeepsOneNotice) {
   launch(kSplashScene);
   frames(2);
   int notices = 0;
-  world->forEachObject([&](engine::GameObject& o) { notices += o.name() == "NoticeCanvas"; });
+  world->forEachObject([&](engine::GameObject& o) {
+    notices += o.getComponent<game::NoInternetNotice>() != nullptr;
+  });
   EXPECT_EQ(notices, 1);
   EXPECT_TRUE(game::NoInternetNotice::show(*world));
 }

@@ -12,20 +12,9 @@ namespace {
 
 using engine::SaveTrouble;
 
+// Every scene the tests play carries the notice, as the shipped ones do.
 class SaveTroubleNoticeTest : public GameTest {
  protected:
-  SaveTroubleNoticeTest() {
-    // As the real scenes carry it: a root of its own with the hidden panel and its message.
-    scenes.addToEveryScene([](engine::Scene& s) {
-      engine::GameObject& root = s.createRoot("SaveTroubleNotice");
-      auto& notice = root.addComponent<game::SaveTroubleNotice>();
-      engine::GameObject& panel = root.createChild("SaveTroublePanel");
-      panel.setActive(false);
-      notice.notice = &panel;
-      notice.message = &panel.createChild("Message").addComponent<engine::Text>();
-    });
-  }
-
   bool noticeUp() { return game::SaveTroubleNotice::Instance->notice->activeInHierarchy(); }
   std::string message() { return game::SaveTroubleNotice::Instance->message->text(); }
 };
@@ -80,9 +69,9 @@ TEST_F(SaveTroubleNoticeTest, StaysUpAcrossSceneChangesAndOneNoticeServesTheRun)
   ASSERT_EQ(world->currentBuildIndex(), kMenuScene);
   EXPECT_EQ(game::SaveTroubleNotice::Instance.get(), first) << "the menu's copy took over";
   EXPECT_TRUE(noticeUp()) << "the notice went with the splash";
-  int notices = 0;
-  world->forEachObject([&](engine::GameObject& o) { notices += o.name() == "SaveTroubleNotice"; });
-  EXPECT_EQ(notices, 1) << "the later scene's copy did not stand down";
+  // Counted by their component: the notice's root and its panel share the name.
+  EXPECT_EQ(world->findAll<game::SaveTroubleNotice>(true).size(), 1u)
+      << "the later scene's copy did not stand down";
   EXPECT_EQ(log.countContaining("notice: told the player"), 1u) << "the later copy spoke too";
 }
 

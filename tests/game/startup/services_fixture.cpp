@@ -1,5 +1,7 @@
 #include "game/startup/services_fixture.h"
 
+#include <stdexcept>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -13,17 +15,6 @@
 #include "game/startup/use_of_remote_config.h"
 
 namespace game_test {
-
-namespace {
-
-engine::GameObject& childOf(engine::GameObject& parent, const std::string& name,
-                            bool active = true) {
-  engine::GameObject& o = parent.createChild(name);
-  o.setActive(active);
-  return o;
-}
-
-}  // namespace
 
 ServicesTest::ServicesTest() {
   // The device opens nothing: it notes what it was asked to.
@@ -53,7 +44,6 @@ ServicesTest::ServicesTest() {
   fallback = fallbackOwned.get();
   world->addService<kits::PrimaryAdNetwork>(std::move(primary));
   world->addService<kits::FallbackAdNetwork>(std::move(fallbackOwned));
-  scenes.set(kSplashScene, [this](engine::Scene& s) { buildServicesSplash(s); });
 }
 
 std::map<std::string, std::string> ServicesTest::allSwitchesOn() {
@@ -80,34 +70,22 @@ game::AdsManager& ServicesTest::facade() {
   return game::AdsManager::Instance(*world);
 }
 
-void ServicesTest::buildServicesSplash(engine::Scene& s) {
-  engine::GameObject& splashObject = s.createRoot("Splash");
-  auto& splash = splashObject.addComponent<game::SplashScreen>();
-  engine::GameObject& loading = childOf(splashObject, "SplashLoading", false);
-  splash.loadingPanel = &loading;
-  splash.fillimage = &childOf(loading, "SplashBar").addComponent<engine::Image>();
-  splash.truckImage = &childOf(loading, "SplashTruck").addComponent<engine::RectTransform>();
-  splash.privacyPolicy = &childOf(splashObject, "Privacy", false);
-  engine::GameObject& noticeCanvas = s.createRoot("NoticeCanvas");
-  auto& notice = noticeCanvas.addComponent<game::NoInternetNotice>();
-  engine::GameObject& panel = childOf(noticeCanvas, "NoInternet", false);
-  notice.notice = &panel;
-  splash.NoInternetonnection = &panel;
-  engine::GameObject& services = s.createRoot("AppServices");
-  services.addComponent<game::FirebaseInitialize>();
-  services.addComponent<game::PushMessageHandler>();
-  auto& handOver = s.createRoot("AdsSettings").addComponent<game::InitializeAdsManager>();
-  handOver.SmallBannerID = "unit-small";
-  handOver.SmallBannerPosition = 1;
-  handOver.RemoteSmallBannerID = "unit-second";
-  handOver.AdaptiveBannerID = "unit-adaptive";
-  handOver.RectBannerID = "unit-rect";
-  handOver.RectBannerPosition = 4;
-  handOver.InterstitialID = "unit-inter";
-  handOver.RewardedID = "unit-rewarded";
-  handOver.FallbackGameID = "game-1";
-  handOver.AppOpenID = "unit-appopen";
-  s.createRoot("LaunchCounter").addComponent<game::UseOfRemoteConfig>();
+// The tests' own ad units and places, so that a test can tell a value the hand-over passed on
+// from one the façade had already.
+void ServicesTest::sceneLoaded(int buildIndex) {
+  if (buildIndex != kSplashScene) return;
+  auto* handOver = world->findFirst<game::InitializeAdsManager>(true);
+  if (!handOver) throw std::runtime_error("the splash scene has no InitializeAdsManager");
+  handOver->SmallBannerID = "unit-small";
+  handOver->SmallBannerPosition = 1;
+  handOver->RemoteSmallBannerID = "unit-second";
+  handOver->AdaptiveBannerID = "unit-adaptive";
+  handOver->RectBannerID = "unit-rect";
+  handOver->RectBannerPosition = 4;
+  handOver->InterstitialID = "unit-inter";
+  handOver->RewardedID = "unit-rewarded";
+  handOver->FallbackGameID = "game-1";
+  handOver->AppOpenID = "unit-appopen";
 }
 
 }  // namespace game_test

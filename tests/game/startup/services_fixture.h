@@ -1,7 +1,8 @@
 // The game's test world with the stand-in kits behind it (remote configuration, backend, both
-// sandbox ad networks with their screen) and a splash scene that carries the start-up services
-// as the real one does: the splash, the backend check with the push messages, the hand-over to
-// the ad façade and the launch counter. Kit delays are short so that tests run in few frames.
+// sandbox ad networks with their screen). The shipped splash scene carries the start-up
+// services: the splash, the backend check with the push messages, the hand-over to the ad façade
+// and the launch counter; the hand-over is given the tests' own ad units when it loads. Kit
+// delays are short so that tests run in few frames.
 #pragma once
 
 #include <map>
@@ -48,8 +49,8 @@ class ServicesTest : public GameTest {
   kits::SandboxAdNetwork* network = nullptr;
   kits::SandboxFallbackNetwork* fallback = nullptr;
 
- private:
-  void buildServicesSplash(engine::Scene& scene);
+ protected:
+  void sceneLoaded(int buildIndex) override;
 };
 
 }  // namespace game_test

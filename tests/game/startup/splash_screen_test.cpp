@@ -15,33 +15,33 @@ namespace {
 
 class Splash : public GameTest {
  protected:
-  game::SplashScreen& splash() { return component<game::SplashScreen>("Splash"); }
+  game::SplashScreen& splash() { return *game::SplashScreen::Instance; }
   int appOpenRequests() {
     auto r = adRequests();
     return static_cast<int>(std::count(r.begin(), r.end(), "ShowAppOpen"));
   }
-  engine::Vec2 truck() { return rect("SplashTruck").anchoredPosition(); }
+  engine::Vec2 truck() { return splash().truckImage->anchoredPosition(); }
 };
 
 TEST_F(Splash, AFirstLaunchAsksForConsentAndGivesItByItselfAfter25Seconds) {
   launch(kSplashScene);
   frames(1);
-  EXPECT_TRUE(shown("Privacy"));
-  EXPECT_FALSE(shown("SplashLoading"));
+  EXPECT_TRUE(shown(*splash().privacyPolicy));
+  EXPECT_FALSE(shown(*splash().loadingPanel));
   EXPECT_EQ(device->sleepTimeout(), 50);
   EXPECT_EQ(store->getString("firstcutscene"), "yes");
   EXPECT_EQ(store->getInt("CutScene"), 1);
   EXPECT_TRUE(store->hasKey("After2"));
   runFor(24.9);
   EXPECT_FALSE(store->hasKey("PrivacyAccepted"));
-  EXPECT_TRUE(shown("Privacy"));
+  EXPECT_TRUE(shown(*splash().privacyPolicy));
   runFor(0.2);
   EXPECT_EQ(store->getString("PrivacyAccepted"), "yes");
   EXPECT_FLOAT_EQ(store->getFloat("MusicVolume"), 0.5f);
   EXPECT_FLOAT_EQ(store->getFloat("SoundVolume"), 0.5f);
   EXPECT_EQ(store->getString("UnlockCar1"), "yes");
-  EXPECT_TRUE(shown("SplashLoading"));
-  EXPECT_FALSE(shown("Privacy"));
+  EXPECT_TRUE(shown(*splash().loadingPanel));
+  EXPECT_FALSE(shown(*splash().privacyPolicy));
   runFor(9.7);
   EXPECT_EQ(world->currentBuildIndex(), kSplashScene);
   runFor(0.3);
@@ -53,14 +53,14 @@ TEST_F(Splash, ALaterLaunchLoadsAtOnceAsksForTheAppOpenAdAt8sAndOpensTheMenuAt10
   store->setString("PrivacyAccepted", "yes");
   launch(kSplashScene);
   frames(1);
-  EXPECT_TRUE(shown("SplashLoading"));
-  EXPECT_FALSE(shown("Privacy"));
-  EXPECT_NEAR(image("SplashBar").fillAmount(), 0.116 + 0.5 * kFrame, 1e-4);
+  EXPECT_TRUE(shown(*splash().loadingPanel));
+  EXPECT_FALSE(shown(*splash().privacyPolicy));
+  EXPECT_NEAR(splash().fillimage->fillAmount(), 0.116 + 0.5 * kFrame, 1e-4);
   // 0.116 plus 0.5 per second: full after 1.768 s, and it stays full.
   runFor(1.7);
-  EXPECT_LT(image("SplashBar").fillAmount(), 1);
+  EXPECT_LT(splash().fillimage->fillAmount(), 1);
   runFor(0.1);
-  EXPECT_FLOAT_EQ(image("SplashBar").fillAmount(), 1);
+  EXPECT_FLOAT_EQ(splash().fillimage->fillAmount(), 1);
   EXPECT_LT(truck().x, -76) << "(811 - 76) / 400 = 1.84 s to the end";
   runFor(0.1);
   EXPECT_EQ(truck(), (engine::Vec2{-76, 130}));
@@ -80,7 +80,7 @@ TEST_F(Splash, AcceptingByHandAt20sOpensTheMenuAt30sWhileTheAutomaticConsentRuns
   runFor(20);
   splash().AcceptPrivacyPolicy();
   EXPECT_EQ(truck(), (engine::Vec2{-811, 130}));
-  EXPECT_FLOAT_EQ(image("SplashBar").fillAmount(), 0.116f);
+  EXPECT_FLOAT_EQ(splash().fillimage->fillAmount(), 0.116f);
   runFor(4.9);
   store->setFloat("MusicVolume", 0.9f);
   EXPECT_EQ(truck(), (engine::Vec2{-76, 130}));
@@ -98,8 +98,8 @@ TEST_F(Splash, ReadingThePolicyOfflineShowsTheNoticeAndLeavesTheConsentWaiting) 
   launch(kSplashScene);
   frames(1);
   splash().ReadPrivacyPolicy();
-  EXPECT_TRUE(shown("NoInternet"));
-  EXPECT_TRUE(shown("Privacy"));
+  EXPECT_TRUE(shown(*splash().NoInternetonnection));
+  EXPECT_TRUE(shown(*splash().privacyPolicy));
   EXPECT_FALSE(log.contains("device: opened"));
   runFor(25);
   EXPECT_EQ(store->getString("PrivacyAccepted"), "yes") << "the automatic consent still comes";
@@ -115,7 +115,7 @@ TEST_F(Splash, ReadingThePolicyOpensItAndConsentFollowsWhenTheBackKeyIsHeld) {
   pressKey(engine::Key::Escape);
   frames(1);
   EXPECT_EQ(store->getString("PrivacyAccepted"), "yes");
-  EXPECT_TRUE(shown("SplashLoading"));
+  EXPECT_TRUE(shown(*splash().loadingPanel));
   runFor(10.1);
   EXPECT_EQ(world->currentBuildIndex(), kMenuScene);
 }
@@ -123,10 +123,10 @@ TEST_F(Splash, ReadingThePolicyOpensItAndConsentFollowsWhenTheBackKeyIsHeld) {
 TEST_F(Splash, TheTruckRidesUnderTheConsentPanelWhileTheBarWaits) {
   launch(kSplashScene);
   frames(1);
-  float bar = image("SplashBar").fillAmount();
+  float bar = splash().fillimage->fillAmount();
   runFor(1);
   EXPECT_NEAR(truck().x, -811 + 400 * (1 + kFrame), 1);
-  EXPECT_FLOAT_EQ(image("SplashBar").fillAmount(), bar);
+  EXPECT_FLOAT_EQ(splash().fillimage->fillAmount(), bar);
 }
 
 TEST_F(Splash, AFirstLaunchMarkerFromEarlierIsLeftAsItIs) {

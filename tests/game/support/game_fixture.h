@@ -1,8 +1,8 @@
-// A World with the services the game needs (memory store, device, input, audio, physics) and a
-// small catalogue of scenes built in code: 0 splash, 1 main menu, 2 mode-1 levels, 3 mode-2
-// levels, 4 a stand-alone loading screen. Each level scene holds the level manager, two trucks,
-// the HUD with its panels, a checkpoint, water, a plane, a finish volume, a rock and the finish
-// effects, under the names below, so tests drive a level through frames and contacts.
+// A World with the services the game needs (memory store, device, input, audio, physics) and
+// the scenes the generator makes: the small fixture level scenes of tests/fixtures/scenes/ (the
+// same trucks, HUD, level manager, checkpoint and finish as the shipped levels, on short courses
+// of their own) and the shipped splash, menu and loading scenes. Tests drive a level through
+// frames and contacts and reach its parts through the level manager's own lists.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/data/scene_catalogue.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -28,32 +29,27 @@ class Text;
 }  // namespace engine
 
 namespace game {
+class GameManager;
 class UIController;
-}
+}  // namespace game
 
 namespace game_test {
 
-class CodeScenes : public engine::SceneSource {
+// The scenes the tests play, by build index: the generator's small fixture scene where
+// tests/fixtures/scenes/ has one of the same file name (the level scenes), else the shipped one
+// (the splash, the menu, the loading screen).
+class FixtureScenes : public engine::SceneSource {
  public:
-  using Filler = std::function<void(engine::Scene&)>;
-  void set(int buildIndex, Filler filler);
-  // Run after each scene's own filler, in every scene: what the real scenes all carry.
-  void addToEveryScene(Filler extra);
-  int sceneCount() const override { return static_cast<int>(fillers_.size()); }
+  FixtureScenes();
+  // False with `error` when a catalogue cannot be read.
+  bool load(engine::World& world, std::string& error);
+  int sceneCount() const override { return shipped_ ? shipped_->sceneCount() : 0; }
   std::unique_ptr<engine::Scene> build(engine::World& world, int buildIndex,
                                        std::string& error) override;
 
  private:
-  std::vector<Filler> fillers_;
-  std::vector<Filler> extras_;
-};
-
-struct LevelOptions {
-  int mode1Levels = 15;
-  int mode2Levels = 10;
-  float letterDelay = 0.1f;
-  std::vector<std::string> instructions;  // empty: one short text per level
-  bool withCheckPoint = true;
+  engine::SceneLoadOptions fixtureOptions_;
+  std::unique_ptr<engine::SceneCatalogue> shipped_;
 };
 
 inline constexpr int kSplashScene = game::scenes::kSplash;
@@ -71,7 +67,13 @@ class GameTest : public ::testing::Test {
 
   // Saves the menu's choices and loads a level scene now. Its components start in the first
   // frame; the trucks they switch on start in the second, so contacts need two frames first.
+  // The trucks are kinematic here: these tests play the level's rules and hand it the contacts
+  // themselves, so a truck stays where a test puts it; the driving is for the vehicle tests and
+  // the scenarios.
   void startLevel(const std::string& mode, int level, int car = 0);
+  // Before the level's first frame: the trucks join the physics world as the game has them, for
+  // a test that needs a truck the physics moves.
+  void letTrucksMove();
   void launch(int buildIndex);
 
   void frames(int count = 1, double dt = kFrame);
@@ -81,15 +83,32 @@ class GameTest : public ::testing::Test {
 
   engine::GameObject& obj(std::string_view name);
   bool shown(std::string_view name) { return obj(name).activeSelf(); }
+  static bool shown(const engine::GameObject& o) { return o.activeSelf(); }
   engine::Text& text(std::string_view name);
   engine::Image& image(std::string_view name);
   engine::RectTransform& rect(std::string_view name);
   template <class C>
   C& component(std::string_view name) {
-    C* c = obj(name).getComponent<C>();
-    if (!c) throw std::runtime_error("no such component on " + std::string(name));
+    return component<C>(obj(name));
+  }
+  template <class C>
+  static C& component(engine::GameObject& o) {
+    C* c = o.getComponent<C>();
+    if (!c) throw std::runtime_error("no such component on " + o.name());
     return *c;
   }
+
+  // The level scene's parts, through the level manager's own lists.
+  game::GameManager& gm();
+  engine::GameObject& truck(int car = 0);
+  engine::GameObject& level(int index);
+  engine::GameObject& startPoint(int level);
+  // An object of the level that startLevel chose (inactive ones too), not another level's.
+  engine::GameObject& inLevel(std::string_view name);
+  engine::GameObject& taggedInLevel(std::string_view tag);
+  engine::GameObject& checkpoint() { return inLevel("CheckPoint"); }
+  engine::GameObject& finishLine() { return inLevel("FinishLine"); }
+  engine::GameObject& water() { return taggedInLevel("water"); }
 
   // Fields as the scene loader and the scenario driver see them, private ones included.
   double number(engine::Component& c, const std::string& field);
@@ -100,15 +119,18 @@ class GameTest : public ::testing::Test {
   void setRemaining(float seconds);
 
   int getInt(const std::string& key) { return store->getInt(key); }
-  // Adds a contact as physics would: the truck collides with the named object.
-  void collide(std::string_view truck, std::string_view other);
+  // Adds a contact as physics would: the truck collides with the other object.
+  void collide(engine::GameObject& truck, engine::GameObject& other);
   // The collider of `mover` enters the trigger volume `volume`; both sides hear of it.
-  void enterTrigger(std::string_view mover, std::string_view volume);
+  void enterTrigger(engine::GameObject& mover, engine::GameObject& volume);
   std::vector<std::string> adRequests();
+  // Puts the scene's banner holders away: they ask for banners of their own as their panels
+  // come and go (their own tests see to that), so that a test counts only what the rule it
+  // tests asks for.
+  void putAwayBannerHolders();
   bool hasError(std::string_view fragment) const;
 
-  LevelOptions levelOptions;
-  CodeScenes scenes;
+  FixtureScenes scenes;
   engine::Log log;
   std::unique_ptr<engine::World> world;
   engine::MemoryStore* store = nullptr;
@@ -116,12 +138,14 @@ class GameTest : public ::testing::Test {
   engine::Input* input = nullptr;
   engine::Audio* audio = nullptr;
 
+ protected:
+  // Called when launch has loaded a scene, before its first frame.
+  virtual void sceneLoaded(int /*buildIndex*/) {}
+
  private:
-  void buildLevel(engine::Scene& scene, bool mode2);
-  void buildHud(engine::Scene& scene);
-  void buildSplash(engine::Scene& scene);
-  void buildMenu(engine::Scene& scene);
+  void holdTrucksStill();
   std::vector<engine::Key> pending_;
+  int level_ = 0;
 };
 
 }  // namespace game_test
