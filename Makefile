@@ -3,8 +3,8 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench asan tsan fuzz crash-test soak format format-check clean \
-        install uninstall
+.PHONY: deps configure build run test bench asan tsan fuzz crash-test soak format format-check types \
+        scenes clean install uninstall
 
 deps:
 	@scripts/install-deps
@@ -53,6 +53,13 @@ crash-test: build
 CYCLES ?= 3000
 soak: build
 	@scripts/soak --cycles $(CYCLES) --binary $(BUILD)/rigway
+
+# The component types, fields and operations the scene generator checks its names against.
+types: build
+	@$(BUILD)/rigway --dump-types > tools/scenegen/types.json
+
+scenes:
+	@tools/make_scenes.py
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

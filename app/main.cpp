@@ -1,6 +1,7 @@
-// The rigway executable: windowed play, headless frames, scripted play (--scenario) and the scene
-// check (--check-scenes). It only reads the command line and puts the pieces together; the game
-// and the engine live in the libraries.
+// The rigway executable: windowed play, headless frames, scripted play (--scenario), the scene
+// check (--check-scenes), the par times (--par-times) and the type listing (--dump-types). It
+// only reads the command line and puts the pieces together; the game and the engine live in the
+// libraries.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/core/type_info.h"
 #include "engine/data/asset_dir.h"
+#include "engine/data/type_listing.h"
 #include "engine/render/font_atlas.h"
 #include "engine/script/scenario_runner.h"
 #include "engine/store/data_dir.h"
@@ -39,6 +42,7 @@ struct Options {
   bool parTimes = false;
   int parMode = 0;
   int parCar = 0;
+  bool dumpTypes = false;
   bool verbose = false;
 };
 
@@ -122,6 +126,14 @@ int parTimes(const Options& options) {
   return game::ParTimes::report(times, std::cout) ? 0 : 1;
 }
 
+// What the scene generator checks its component, field and operation names against.
+int dumpTypes() {
+  engine::TypeRegistry registry;
+  engine::addLinkedTypes(registry);
+  std::cout << engine::typeListingText(registry);
+  return 0;
+}
+
 int runScenario(game::GameScenarioHost& host, const Options& options) {
   engine::ScenarioRunner runner(host, std::cout, options.dt);
   runner.setVerbose(options.verbose);
@@ -185,6 +197,7 @@ int runWindowed(const Options& options) {
 }
 
 int run(Options options) {
+  if (options.dumpTypes) return dumpTypes();
   std::string error;
   std::filesystem::path assets = engine::findAssetDir(options.assetDir, error);
   if (assets.empty()) {
@@ -244,6 +257,8 @@ int main(int argc, char** argv) {
   app.add_option("--car", options.parCar, "with --par-times: the truck to drive (0 or 1)")
       ->check(CLI::Range(0, 1))
       ->option_text("N");
+  app.add_flag("--dump-types", options.dumpTypes,
+               "print every component type with its fields and operations as JSON and exit");
   app.add_flag("--verbose", options.verbose, "print each scenario command as it runs");
   app.set_version_flag("--version", std::string("rigway ") + RIGWAY_VERSION);
   CLI11_PARSE(app, argc, argv);

@@ -31,6 +31,7 @@ from scenegen.levels import (MODE1_INSTRUCTIONS, MODE2_INSTRUCTIONS, level_scene
                              mode2_levels)
 from scenegen.loading import loading_scene
 from scenegen.menu import menu_scene
+from scenegen.names import SceneNameError
 from scenegen.notices import carried_by_every_scene
 from scenegen.output import write
 from scenegen.splash import splash_scene
@@ -54,4 +55,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except SceneNameError as e:
+        sys.exit("make_scenes: %s" % e)

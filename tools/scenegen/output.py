@@ -3,6 +3,8 @@
 import json
 import os
 
+from .names import check_document
+
 
 # This package lives in tools/scenegen/; the scenes go to the repository's assets/scenes/.
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -42,7 +44,9 @@ def tidy(value):
 
 
 def write(path, doc, fixture=False):
-    """Writes a document under the scenes, or under the fixture scenes."""
+    """Checks the document's names against the engine's registrations, then writes it under
+    the scenes, or under the fixture scenes."""
+    check_document(doc.get("name", path), doc)
     full = os.path.join(FIXTURES if fixture else SCENES, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as out:
