@@ -224,7 +224,9 @@ int run(Options options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int parseAndRun(int argc, char** argv) {
   CLI::App app{"Rigway: drive the truck from the start to the finish before the clock runs out."};
   Options options;
   app.add_flag("--headless", options.headless, "run without a window");
@@ -263,4 +265,19 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("rigway ") + RIGWAY_VERSION);
   CLI11_PARSE(app, argc, argv);
   return run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Nothing below means to let an exception out; should one come, it is said plainly instead
+  // of ending the process with an abort.
+  try {
+    return parseAndRun(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "rigway: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "rigway: stopped by an unknown exception\n";
+  }
+  return 1;
 }

@@ -19,7 +19,8 @@ void buildScene(engine::World& world) {
   ground.addComponent<engine::BoxCollider>().size = {2000, 1, 2000};
   for (int i = 0; i < 499; ++i) {
     auto& box = world.createObject("Box");
-    box.transform().setPosition({float(i % 25) * 8 - 100, 1, float(i / 25) * 8 + 20});
+    int row = i / 25;
+    box.transform().setPosition({float(i % 25) * 8 - 100, 1, float(row) * 8 + 20});
     box.addComponent<engine::BoxCollider>().size = {2, 2, 2};
   }
   auto& truck = world.createObject("Truck");

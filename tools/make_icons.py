@@ -186,7 +186,8 @@ def svg():
 
 
 def main():
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "packaging" / "icons"
+    default = Path(__file__).parent.parent / "packaging" / "icons"
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else default
     for size in SIZES:
         folder = out / "hicolor" / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)

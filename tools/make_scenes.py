@@ -5,7 +5,10 @@ The scenes are generated rather than hand-edited: the levels are long lists of r
 water slabs and props whose placement follows from a short plan per level, and the two level
 scenes share their trucks and HUD. Run it from anywhere; it rewrites every file it owns:
 
-    python3 tools/make_scenes.py
+    python3 tools/make_scenes.py [--out FOLDER]
+
+--out writes the same tree under FOLDER (FOLDER/assets/scenes, FOLDER/tests/fixtures/scenes)
+instead of the repository.
 
 Layout of the output (and, under tests/fixtures/scenes/, the small level scenes of the unit
 tests: see scenegen/fixtures.py):
@@ -32,6 +35,7 @@ from scenegen.levels import (MODE1_INSTRUCTIONS, MODE2_INSTRUCTIONS, level_scene
 from scenegen.loading import loading_scene
 from scenegen.menu import menu_scene
 from scenegen.names import SceneNameError
+from scenegen import output
 from scenegen.notices import carried_by_every_scene
 from scenegen.output import write
 from scenegen.splash import splash_scene
@@ -42,7 +46,11 @@ def scene(name, objects):
     write(catalogue.file_of(name), {"name": name, "objects": objects})
 
 
-def main():
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--out":
+        output.set_output(argv[2])
+    elif len(argv) != 1:
+        sys.exit("usage: make_scenes.py [--out FOLDER]")
     m1 = mode1_levels()
     m2 = mode2_levels()
     scene(catalogue.SPLASH, splash_scene())
@@ -56,6 +64,6 @@ def main():
 
 if __name__ == "__main__":
     try:
-        main()
+        main(sys.argv)
     except SceneNameError as e:
         sys.exit("make_scenes: %s" % e)

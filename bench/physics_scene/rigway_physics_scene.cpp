@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     addBox(world, "Box", c, kBoxSize);
   std::vector<engine::GameObject*> trucks;
   std::vector<Point> starts = truckStarts(args.trucks, args.boxes);
+  trucks.reserve(starts.size());
   for (Point s : starts)
     trucks.push_back(&addTruck(world, s));
 

@@ -53,8 +53,10 @@ inline std::vector<Point> boxCentres(int boxes) {
   out.reserve(static_cast<std::size_t>(boxes));
   int cols = columns(boxes);
   float left = -(cols - 1) * kSpacing / 2;
-  for (int i = 0; i < boxes; ++i)
-    out.push_back({left + (i % cols) * kSpacing, kBoxY, kFieldStartZ + (i / cols) * kSpacing});
+  for (int i = 0; i < boxes; ++i) {
+    int row = i / cols;  // whole rows and columns of the grid
+    out.push_back({left + (i % cols) * kSpacing, kBoxY, kFieldStartZ + row * kSpacing});
+  }
   return out;
 }
 
@@ -62,11 +64,14 @@ inline std::vector<Point> boxCentres(int boxes) {
 // middle ones of the field.
 inline std::vector<Point> truckStarts(int trucks, int boxes) {
   std::vector<Point> out;
+  out.reserve(static_cast<std::size_t>(trucks));
   int cols = columns(boxes);
-  float firstLane = -(cols - 1) * kSpacing / 2 + kSpacing / 2 + (cols / 2 - kLanes / 2) * kSpacing;
-  for (int i = 0; i < trucks; ++i)
-    out.push_back(
-        {firstLane + (i % kLanes) * kSpacing, kTruckStartY, -10 - (i / kLanes) * kRowGap});
+  int middle = cols / 2 - kLanes / 2;  // whole columns from the left edge to the first lane
+  float firstLane = -(cols - 1) * kSpacing / 2 + kSpacing / 2 + middle * kSpacing;
+  for (int i = 0; i < trucks; ++i) {
+    int row = i / kLanes;
+    out.push_back({firstLane + (i % kLanes) * kSpacing, kTruckStartY, -10 - row * kRowGap});
+  }
   return out;
 }
 

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 std::string checkAutopilot(const engine::ScenarioWords& w) {
-  const std::string usage = "expected autopilot on [SPEED] or autopilot off";
+  std::string usage = "expected autopilot on [SPEED] or autopilot off";
   if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {};
   double speed = 0;
   if (w.size() == 3 && w[1] == "on") {

@@ -2,7 +2,7 @@
 
 import math
 
-from .geometry import Mesh, cylinder
+from .geometry import Mesh
 from .gltf import Material
 
 

@@ -159,6 +159,7 @@ def aeroplane(accent):
 def rock():
     """Made to unit size: the scene's scale is the rock's size."""
     p = Parts()
+
     def lumps(a, b, c):
         k = 0.78 + 0.35 * (_noise(a * 1.7, b * 1.3, c * 1.9, 5) - 0.9)
         return min(1.0, k if b > -0.3 else k * 0.9)

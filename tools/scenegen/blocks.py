@@ -160,8 +160,8 @@ def slider(name, pos, size, target, target_type, method, *, id, value=0.5):
 def truck_icon(name, pos, *, id):
     """The little truck that rides along a loading bar, drawn from plain rectangles."""
     dark = rgb(0.1, 0.1, 0.12)
-    return obj(name, [rect(pos, (160, 100)), comp("Image", {"color": rgb(0, 0, 0, 0),
-                                                              "raycastTarget": False})], [
+    clear = comp("Image", {"color": rgb(0, 0, 0, 0), "raycastTarget": False})
+    return obj(name, [rect(pos, (160, 100)), clear], [
         image("Box", (-18, 8), (104, 56), rgb(0.95, 0.78, 0.2)),
         image("Cab", (54, 0), (44, 40), rgb(0.85, 0.2, 0.15)),
         image("WheelRear", (-44, -34), (26, 26), dark),

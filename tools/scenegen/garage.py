@@ -129,4 +129,3 @@ def camera():
 def lights():
     return obj("Sun", [comp("Light", {"intensity": 1.05, "ambient": rgb(0.42, 0.44, 0.5)})],
                rot=(48, 40, 0))
-

@@ -10,8 +10,9 @@ from .course import GROUND_TOP
 from .props import (arrow, checkpnt_marker, checkpoint, finish, finish_effect, route, scenery,
                     start_point)
 from .output import write
-from .plans_mode1 import MODE1_INSTRUCTIONS, MODE1_PLANS
-from .plans_mode2 import MODE2_INSTRUCTIONS, MODE2_PLANS
+# The instructions are handed on to make_scenes.py from here, beside the levels they go with.
+from .plans_mode1 import MODE1_INSTRUCTIONS, MODE1_PLANS  # noqa: F401
+from .plans_mode2 import MODE2_INSTRUCTIONS, MODE2_PLANS  # noqa: F401
 
 MODE1_LEVELS = len(MODE1_PLANS)
 MODE2_LEVELS = len(MODE2_PLANS)

@@ -13,6 +13,7 @@ from .menu_panels import loading_panel, panels
 from .menu_style import IDS
 from .splash import no_internet_root
 
+
 def music():
     """The object named "Music" plays the background tunes; the one named "Sound" the menu's
     sound effects (a purchase). The settings sliders set their volumes."""
@@ -44,8 +45,8 @@ def main_menu(ids1, ids2):
         "LockLevelBtnmode2": [ref(x) for x in ids2[0]],
         "CurrentLevelBtnmode2": [ref(x) for x in ids2[1]],
         "LastLevelBtnmode2": [ref(x) for x in ids2[2]],
-        "BackbtnPanels": [ref(IDS[k]) for k in ("main", "garagepage", "modes", "levels1",
-                                                 "levels2")],
+        "BackbtnPanels": [ref(IDS[k])
+                          for k in ("main", "garagepage", "modes", "levels1", "levels2")],
         "musicSlider": ref(IDS["musicslider"]), "soundSlider": ref(IDS["soundslider"]),
         "MainMenuText": ref(IDS["t_main"]), "GarageText": ref(IDS["t_garage"]),
         "ModeText": ref(IDS["t_mode"]), "LevelsText": ref(IDS["t_levels"]),
@@ -70,4 +71,3 @@ def menu_scene():
     ])
     return [camera(), lights(), showroom(), main_menu(ids1, ids2), garage_controller()] + \
         music() + [ui, no_internet_root()]
-

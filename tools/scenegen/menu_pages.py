@@ -118,12 +118,12 @@ def mode_card(name, pos, color, title, count, blurb, method, title_id):
 def mode_page():
     return page("Modepanel", [
         dim("Shade", [], active=True, color=rgb(0.02, 0.03, 0.06, 0.45)),
-        first_focus(mode_card("Mode1Simulationlevel", (-350, -25), BLUE, "SIMULATION",
-                              "15 LEVELS", "Haul your load over rivers and hills against the clock.",
+        first_focus(mode_card("Mode1Simulationlevel", (-350, -25), BLUE, "SIMULATION", "15 LEVELS",
+                              "Haul your load over rivers and hills against the clock.",
                               "Mode1Simulationlevel", IDS["t_levels"])),
         mode_card("Mode2Stuntlevel", (350, -25), ORANGE, "STUNT", "10 LEVELS",
-                   "Ramps, jumps and barriers: keep all wheels on the track.",
-                   "Mode2Stuntlevel", IDS["t_levels2"]),
+                  "Ramps, jumps and barriers: keep all wheels on the track.",
+                  "Mode2Stuntlevel", IDS["t_levels2"]),
         pill_button("CottonMode2level", (0, -420), (460, 100), "MY PROGRESS",
                     menu_call("CottonMode2level"), color=SLATE, font=40, icon_name="trophy"),
     ], id=IDS["modes"])
@@ -173,10 +173,9 @@ def level_page(name, title_text, count, method, color, ids, scroll_id, content_i
         "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
         "sizeDelta": [content_w, view_h], "anchoredPosition": [0, 0]})], [
         obj("Row", [rect((first_x, 0), (0, 0))], cards)], id=content_id)
-    view = obj("Mode%dLevelList" % mode, [rect((0, -45), LIST_VIEW),
-                             comp("ScrollView", {"content": ref(content_id), "vertical": False,
-                                                 "horizontal": True}, id=scroll_id)],
-               [content])
+    scroll = comp("ScrollView", {"content": ref(content_id), "vertical": False,
+                                 "horizontal": True}, id=scroll_id)
+    view = obj("Mode%dLevelList" % mode, [rect((0, -45), LIST_VIEW), scroll], [content])
     return page(name, [
         dim("Shade", [], active=True, color=rgb(0.02, 0.03, 0.06, 0.5)),
         label("Hint", (0, 222), (1400, 60), title_text, font=42, color=MUTED),
@@ -239,4 +238,3 @@ def progress_page():
         "mode1Bar": ref("progress-bar1"), "mode2Bar": ref("progress-bar2"),
         "mode1Levels": MODE1_LEVELS, "mode2Levels": MODE2_LEVELS}))
     return panel
-

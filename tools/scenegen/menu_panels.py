@@ -182,4 +182,3 @@ def loading_panel():
 def panels():
     return [settings_panel(), controls_panel(), quit_panel(), rate_panel(), privacy_panel(),
             more_games_panel(), reward_panel(), add_coins_panel(), not_enough_coins_panel()]
-

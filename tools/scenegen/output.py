@@ -43,6 +43,13 @@ def tidy(value):
     return value
 
 
+def set_output(folder):
+    """Writes everything under `folder` instead of the repository (the generator's tests)."""
+    global SCENES, FIXTURES
+    SCENES = os.path.join(folder, "assets", "scenes")
+    FIXTURES = os.path.join(folder, "tests", "fixtures", "scenes")
+
+
 def write(path, doc, fixture=False):
     """Checks the document's names against the engine's registrations, then writes it under
     the scenes, or under the fixture scenes."""

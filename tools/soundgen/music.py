@@ -183,7 +183,8 @@ def play_comp(loop, tune, chords):
                     seed += 1
                     voice = synth.pluck(freq(note), loop.seconds(bar * 4 + at, beats), seed)
                     # A strum: each string a few milliseconds after the one below it.
-                    loop.add(bar * 4 + at + k * 0.02, voice, gain(tune, "pluck") / len(notes) ** 0.5)
+                    loop.add(bar * 4 + at + k * 0.02, voice,
+                             gain(tune, "pluck") / len(notes) ** 0.5)
 
 
 def comp_hits(style, triad):

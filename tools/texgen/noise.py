@@ -48,9 +48,9 @@ def fbm(width, height, cells, octaves, seed, gain=0.5, aspect=1):
         cy = max(1, cells << o)
         layer = value(width, height, cx, cy, seed + o * 101)
         for y in range(height):
-            t, l = total[y], layer[y]
+            t, row = total[y], layer[y]
             for x in range(width):
-                t[x] += l[x] * amp
+                t[x] += row[x] * amp
         norm += amp
         amp *= gain
     return [[v / norm for v in row] for row in total]

@@ -42,7 +42,8 @@ def road(width=256, length=256, road_m=8.0, repeat_m=8.0):
             base = ASPHALT
             # Wheels polish two darker paths in each lane.
             for centre in (1.1, 2.9):
-                base = lerp(base, (0.25, 0.25, 0.26), 0.35 * smoothstep(0.55, 0.15, abs(a - centre)))
+                base = lerp(base, (0.25, 0.25, 0.26),
+                            0.35 * smoothstep(0.55, 0.15, abs(a - centre)))
             paint = 0.0
             if a < 0.08 and along < 3.6:
                 paint = 1.0

@@ -11,7 +11,7 @@ namespace {
 
 // Anything longer than this is not a sound effect of ours; refusing it keeps a corrupt size
 // field from asking for gigabytes.
-constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} * 1024 * 1024;
 
 struct WavFormat {
   int channels = 0;

@@ -22,14 +22,14 @@ struct Collision;
 // Declares the class's type table; pair it with RIGWAY_REGISTER_COMPONENT in the .cpp file (see
 // engine/data/type_builder.h) and a `static void describe(TypeBuilder<T>&)` that lists fields
 // and operations.
-#define RIGWAY_COMPONENT(Type)                          \
- public:                                                \
-  static constexpr const char* kTypeName = #Type;       \
-  static const ::engine::TypeInfo& staticType();        \
-  const ::engine::TypeInfo& typeInfo() const override { \
-    return staticType();                                \
-  }                                                     \
-                                                        \
+#define RIGWAY_COMPONENT(Type)                                     \
+ public:                                                           \
+  [[maybe_unused]] static constexpr const char* kTypeName = #Type; \
+  static const ::engine::TypeInfo& staticType();                   \
+  const ::engine::TypeInfo& typeInfo() const override {            \
+    return staticType();                                           \
+  }                                                                \
+                                                                   \
  private:
 
 class Component : public Trackable {

@@ -26,9 +26,12 @@ struct FieldValue {
   Variant v;
 
   FieldValue() = default;
+  // The constraint leaves copies and moves to the implicit constructors.
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <class T>
   requires(!std::is_same_v<std::remove_cvref_t<T>, FieldValue>) FieldValue(T&& value)
       : v(std::forward<T>(value)) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
 
   template <class T>
   bool is() const {

@@ -29,6 +29,8 @@ class AudioClip;
 template <class T>
 struct FieldTraits;
 
+// A type argument cannot be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define RIGWAY_SIMPLE_FIELD(CppType, Kind, Stored)                            \
   template <>                                                                 \
   struct FieldTraits<CppType> {                                               \
@@ -48,6 +50,7 @@ RIGWAY_SIMPLE_FIELD(Vec3, Vec3, Vec3)
 RIGWAY_SIMPLE_FIELD(Quat, Quat, Quat)
 RIGWAY_SIMPLE_FIELD(Color, Color, Color)
 #undef RIGWAY_SIMPLE_FIELD
+// NOLINTEND(bugprone-macro-parentheses)
 
 template <class I>
 requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct FieldTraits<I> {

@@ -202,6 +202,7 @@ void Device::forgetSession() {
 long Device::spawnProgram(const std::vector<std::string>& argv) {
   if (argv.empty()) return -EINVAL;
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& arg : argv)
     args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);

@@ -36,7 +36,7 @@ class Log {
   // Lines kept in memory; older ones fall out, but the running count keeps going.
   static constexpr std::size_t kRingCapacity = 200000;
   // The file starts afresh past this size; the ones before it are kept as NAME.1.log, NAME.2.log.
-  static constexpr std::size_t kFileMaxBytes = 1024 * 1024;
+  static constexpr std::size_t kFileMaxBytes = std::size_t{1024} * 1024;
   static constexpr std::size_t kFileKeep = 2;
   // The line form, as spdlog spells it.
   static constexpr const char* kLinePattern = "%Y-%m-%d %H:%M:%S.%e %l %v";

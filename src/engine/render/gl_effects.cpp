@@ -25,6 +25,7 @@ bool GlEffects::init(std::string& error) {
   auto attrib = [](GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                           reinterpret_cast<void*>(offset));
   };
   attrib(0, 3, offsetof(Vertex, x));

@@ -20,12 +20,15 @@ GlMesh::GlMesh(const MeshData& data) : count_(static_cast<int>(data.indices.size
                GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                         reinterpret_cast<void*>(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                         reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   glBindVertexArray(0);
 }

@@ -99,6 +99,7 @@ bool GlUiPainter::init(std::string& error) {
   auto attrib = [](GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                           reinterpret_cast<void*>(offset));
   };
   attrib(0, 2, offsetof(Vertex, x));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <epoxy/gl.h>
 
@@ -32,7 +33,7 @@ std::array<float, 9> normalMatrixOf(Quat rotation, Vec3 scale) {
   for (int c = 0; c < 3; ++c) {
     float k = std::fabs(s[c]) > 1e-6f ? 1.0f / s[c] : 0.0f;
     for (int row = 0; row < 3; ++row)
-      out[static_cast<std::size_t>(c * 3 + row)] = r.at(row, c) * k;
+      out[static_cast<std::size_t>(c) * 3 + static_cast<std::size_t>(row)] = r.at(row, c) * k;
   }
   return out;
 }
@@ -150,8 +151,11 @@ void GlWorldPass::addItems(const MeshRenderer& mr, Vec3 eye) {
 
 void GlWorldPass::sign(FrameSignature& sig) const {
   for (const DrawItem& d : items_) {
-    sig.bytes(&d.mesh, sizeof d.mesh);
-    sig.bytes(&d.texture, sizeof d.texture);
+    // Which mesh and texture, by their addresses.
+    auto mesh = reinterpret_cast<std::uintptr_t>(d.mesh);
+    auto texture = reinterpret_cast<std::uintptr_t>(d.texture);
+    sig.bytes(&mesh, sizeof mesh);
+    sig.bytes(&texture, sizeof texture);
     sig.add(static_cast<int>(d.surface));
     sig.add(d.model);
     sig.add(d.color);

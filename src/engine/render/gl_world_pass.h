@@ -41,7 +41,7 @@ struct FrameLighting {
   Frustum shadowVolume;  // what the shadow map covers, when shadowStrength > 0
   float time = 0;
   int spotCount = 0;
-  std::array<float, 4 * shaders::kMaxSpotLights> spotPos{}, spotDir{}, spotColor{};
+  std::array<float, std::size_t{4} * shaders::kMaxSpotLights> spotPos{}, spotDir{}, spotColor{};
 };
 
 struct DrawItem {

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_binding.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ std::string resolveBinding(GameObject* target, const std::string& typeName,
   for (const auto& c : target->components()) {
     if (c->typeName() != typeName) continue;
     const OpInfo* op = c->typeInfo().op(method);
-    if (!op) return typeName + " has no operation '" + method + "'";
+    if (!op) return fmt::format("{} has no operation '{}'", typeName, method);
     out = {c.get(), op};
     return {};
   }

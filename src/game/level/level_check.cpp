@@ -194,7 +194,7 @@ std::vector<std::string> LevelCheck::checkLevel(const GameManager& manager,
   else
     faults.push_back("has no route (a Route with two points or more)");
   for (auto& f : faults)
-    f = level->name() + ": " + f;
+    f.insert(0, level->name() + ": ");
   return faults;
 }
 

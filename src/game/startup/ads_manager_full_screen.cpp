@@ -33,7 +33,8 @@ void AdsManager::RequestInterstitial() {
   engine::Live<AdsManager> self(this);
   network->loadInterstitial(
       AdmobIntersID, request,
-      [self](std::shared_ptr<kits::InterstitialAd> ad, std::optional<kits::AdError> error) {
+      [self](const std::shared_ptr<kits::InterstitialAd>& ad,
+             const std::optional<kits::AdError>& error) {
         if (!self) return;
         engine::Log& log = self->world().log();
         if (error || !ad) {
@@ -81,19 +82,19 @@ void AdsManager::RequestRewardBasedVideo() {
   }
   world().log().info("Loading the rewarded ad.");
   engine::Live<AdsManager> self(this);
-  network->loadRewarded(
-      myAdmobRewardedID, {},
-      [self](std::shared_ptr<kits::RewardedAd> ad, std::optional<kits::AdError> error) {
-        if (!self) return;
-        engine::Log& log = self->world().log();
-        if (error || !ad) {
-          log.error("Rewarded ad failed to load an ad with error : " +
-                    (error ? error->text() : std::string("no ad")));
-          return;
-        }
-        log.info("Rewarded ad loaded with response : " + ad->responseInfo());
-        self->rewardedAd = ad;
-      });
+  network->loadRewarded(myAdmobRewardedID, {},
+                        [self](const std::shared_ptr<kits::RewardedAd>& ad,
+                               const std::optional<kits::AdError>& error) {
+                          if (!self) return;
+                          engine::Log& log = self->world().log();
+                          if (error || !ad) {
+                            log.error("Rewarded ad failed to load an ad with error : " +
+                                      (error ? error->text() : std::string("no ad")));
+                            return;
+                          }
+                          log.info("Rewarded ad loaded with response : " + ad->responseInfo());
+                          self->rewardedAd = ad;
+                        });
 }
 
 void AdsManager::startFallback() {

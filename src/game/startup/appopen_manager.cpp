@@ -33,12 +33,12 @@ void AppopenManager::LoadAd() {
   auto* network = world().service<kits::PrimaryAdNetwork>();
   if (!network) return;
   engine::Live<AppopenManager> self(this);
-  network->loadAppOpen(
-      AdmobAppOpenID, kits::ScreenOrientation::LandscapeLeft, {},
-      [self](std::shared_ptr<kits::AppOpenAd> loaded, std::optional<kits::AdError> error) {
-        // A failed load is silent and not retried.
-        if (self && !error && loaded) self->ad = loaded;
-      });
+  network->loadAppOpen(AdmobAppOpenID, kits::ScreenOrientation::LandscapeLeft, {},
+                       [self](const std::shared_ptr<kits::AppOpenAd>& loaded,
+                              const std::optional<kits::AdError>& error) {
+                         // A failed load is silent and not retried.
+                         if (self && !error && loaded) self->ad = loaded;
+                       });
 }
 
 void AppopenManager::ShowAdIfAvailable() {

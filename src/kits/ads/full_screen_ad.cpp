@@ -25,7 +25,7 @@ void FullScreenAd::destroy() {
   if (state_ != State::Showing) state_ = State::Destroyed;
 }
 
-void FullScreenAd::showAd(std::function<void()> reachedEnd) {
+void FullScreenAd::showAd(const std::function<void()>& reachedEnd) {
   AdHost* host = host_.get();
   std::optional<AdError> error;
   if (state_ == State::Showing)

@@ -38,7 +38,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
  protected:
   // `reachedEnd` runs when a video plays to its end, before the ad closes.
-  void showAd(std::function<void()> reachedEnd);
+  void showAd(const std::function<void()>& reachedEnd);
 
  private:
   enum class State { Ready, Showing, Used, Destroyed };

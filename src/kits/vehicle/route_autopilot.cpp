@@ -25,7 +25,7 @@ float flatAngle(engine::Vec3 a, engine::Vec3 b) {
 
 }  // namespace
 
-RouteAutopilot::RouteAutopilot(std::vector<engine::Vec3> points, std::vector<float> speeds,
+RouteAutopilot::RouteAutopilot(std::vector<engine::Vec3> points, const std::vector<float>& speeds,
                                float cruiseSpeed)
     : points_(std::move(points)) {
   dist_.reserve(points_.size());

@@ -34,7 +34,8 @@ class RouteAutopilot {
 
   // `points` in world space; `speeds[i]` is the speed the road asks for at point i, 0 where it
   // asks for the cruising speed.
-  RouteAutopilot(std::vector<engine::Vec3> points, std::vector<float> speeds, float cruiseSpeed);
+  RouteAutopilot(std::vector<engine::Vec3> points, const std::vector<float>& speeds,
+                 float cruiseSpeed);
   // Along a level's route, at `cruiseSpeed` where the route asks for no speed of its own (0:
   // at the route's own cruising speed).
   static std::unique_ptr<RouteAutopilot> along(const Route& route, float cruiseSpeed = 0);

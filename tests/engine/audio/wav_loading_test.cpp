@@ -168,8 +168,8 @@ TEST_F(WavFiles, PathsOutsideTheAssetRootAreRefused) {
   write("audio/horn.wav", wav16(1, 8000, {1}));
   write("secret.wav", wav16(1, 8000, {1}));
   engine::AudioClips clips(root_ / "audio");
-  for (std::string bad : {(root_ / "secret.wav").string(), std::string("../secret.wav"),
-                          std::string("sub/../../secret.wav"), std::string("")}) {
+  for (const std::string& bad : {(root_ / "secret.wav").string(), std::string("../secret.wav"),
+                                 std::string("sub/../../secret.wav"), std::string("")}) {
     std::string error;
     EXPECT_FALSE(clips.get(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;

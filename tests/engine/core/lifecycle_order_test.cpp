@@ -31,7 +31,7 @@ GameObject& inactiveObject(SceneTest& t, const std::string& name) {
 }
 
 // At frame `frame`, during `spy`'s Update, runs `action`.
-void atFrame(SceneTest& t, Spy& spy, uint64_t frame, std::function<void()> action) {
+void atFrame(SceneTest& t, Spy& spy, uint64_t frame, const std::function<void()>& action) {
   spy.on("Update", [&t, frame, action](Spy&) {
     if (t.world.frameCount() == frame) action();
   });

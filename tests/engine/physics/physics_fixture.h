@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ class PhysicsFixture : public ::testing::Test {
   }
 
   void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i)
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i)
       world.step(1.0 / 60);
   }
 

@@ -64,7 +64,7 @@ TEST(GltfLoaderTest, TheToolsModelKeepsItsPlaceFacesAndMaterials) {
 }
 
 TEST(GltfLoaderTest, EveryShippedModelLoadsAndItsTexturesExist) {
-  fs::path root = engine::defaultAssetDir();
+  const fs::path& root = engine::defaultAssetDir();
   int models = 0;
   for (const auto& e : fs::directory_iterator(root / "models")) {
     if (e.path().extension() != ".glb") continue;

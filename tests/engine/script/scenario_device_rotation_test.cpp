@@ -41,8 +41,9 @@ TEST_P(DeviceAndRotation, HoldOrSayWhatWasFound) {
   auto r = run(std::string("launch\nframes 1\n") + c.line + "\n");
   EXPECT_EQ(r.passed, c.holds ? 1 : 0) << printed();
   EXPECT_EQ(r.failed, c.holds ? 0 : 1) << printed();
-  if (!c.holds)
+  if (!c.holds) {
     EXPECT_NE(printed().find(std::string("got ") + c.got), std::string::npos) << printed();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

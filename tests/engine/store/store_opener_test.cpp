@@ -121,12 +121,13 @@ TEST_F(StoreOpenerTest, DatabaseDamagedInsideFailsItsCheckAndIsMovedAside) {
     auto opened = engine::SqliteStore::open(file_, log_);
     ASSERT_NE(opened.store, nullptr);
     for (int i = 0; i < 300; ++i)
-      opened.store->setString("key " + std::to_string(i), std::string(200, 'a' + i % 26));
+      opened.store->setString("key " + std::to_string(i),
+                              std::string(200, static_cast<char>('a' + i % 26)));
   }
   // A valid header over scrambled pages: only the integrity check can tell.
   std::string bytes = readFile(file_);
   ASSERT_GT(bytes.size(), 5u * 4096);
-  for (std::size_t i = 2 * 4096; i < 5 * 4096; ++i)
+  for (std::size_t i = std::size_t{2} * 4096; i < std::size_t{5} * 4096; ++i)
     bytes[i] = static_cast<char>(i * 37);
   writeFile(file_, bytes);
 

@@ -188,7 +188,9 @@ TEST_P(DamagedTruckChoice, GivesAWorkingGarageOnTheFirstTruck) {
   EXPECT_TRUE(g.Cars[0]->activeSelf());
   EXPECT_FALSE(g.Cars[1]->activeSelf());
   EXPECT_TRUE(g.startBtn->activeSelf());
-  if (!c.asText) EXPECT_EQ(store().getInt("CurrentCar", -99), c.saved);
+  if (!c.asText) {
+    EXPECT_EQ(store().getInt("CurrentCar", -99), c.saved);
+  }
   g.NextCar();
   EXPECT_EQ(g.CurrentTruck, 1);
   g.PreviousCar();

@@ -26,7 +26,7 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
   float at(int x, int y) const {  // brightness 0..1
-    const unsigned char* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
     return (p[0] + p[1] + p[2]) / (3 * 255.0f);
   }
 };
@@ -36,7 +36,7 @@ Picture load(const fs::path& file) {
   int n = 0;
   unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &n, 3);
   if (!data) return pic;
-  pic.rgb.assign(data, data + pic.width * pic.height * 3);
+  pic.rgb.assign(data, data + static_cast<std::ptrdiff_t>(pic.width) * pic.height * 3);
   stbi_image_free(data);
   return pic;
 }

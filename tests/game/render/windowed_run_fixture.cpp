@@ -59,7 +59,7 @@ Picture WindowedRun::load(const fs::path& file) const {
 
 int distinctColours(const Picture& pic) {
   std::set<int> seen;
-  for (std::size_t i = 0; i + 2 < pic.rgb.size(); i += 3 * 7)
+  for (std::size_t i = 0; i + 2 < pic.rgb.size(); i += std::size_t{3} * 7)
     seen.insert((pic.rgb[i] >> 4) << 8 | (pic.rgb[i + 1] >> 4) << 4 | pic.rgb[i + 2] >> 4);
   return static_cast<int>(seen.size());
 }

@@ -19,7 +19,7 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
   Rgb at(int x, int y) const {
-    const unsigned char* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
   }
 };

@@ -1,5 +1,7 @@
 // The banner holders on the panels of the scenes: they ask for their banner as their panel
 // shows, hide it as it goes, and without a network hide banners and switch themselves off.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -24,7 +26,7 @@ class BannerHolders : public ServicesTest {
     return panel;
   }
   void readyInMenu(std::map<std::string, std::string> values = allSwitchesOn()) {
-    bringUpAds(values);
+    bringUpAds(std::move(values));
     launch(kMenuScene);
     frames(1);
     facade().clearRequests();

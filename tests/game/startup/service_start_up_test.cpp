@@ -161,7 +161,8 @@ class PushMessages : public ServiceStartUp {
     runFor(1);
     ASSERT_TRUE(component<game::PushMessageHandler>("AppServices").connected);
   }
-  void push(std::vector<std::pair<std::string, std::string>> data, std::string channel = {}) {
+  void push(std::vector<std::pair<std::string, std::string>> data,
+            const std::string& channel = {}) {
     kits::PushMessage m;
     m.data = std::move(data);
     if (!channel.empty()) {

@@ -1,5 +1,6 @@
 #include "game/support/game_fixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -132,7 +133,7 @@ void GameTest::frames(int count, double dt) {
 }
 
 void GameTest::runFor(double seconds, double dt) {
-  int count = static_cast<int>(seconds / dt + 0.5);
+  int count = static_cast<int>(std::lround(seconds / dt));
   frames(count, dt);
 }
 

@@ -16,7 +16,7 @@ class SandboxFullScreen : public kits_test::AdsFixture {
   template <class Ad>
   std::shared_ptr<Ad> load(const std::string& unit = "unit-full") {
     std::shared_ptr<Ad> ad;
-    auto done = [&](std::shared_ptr<Ad> a, std::optional<kits::AdError>) { ad = a; };
+    auto done = [&](const std::shared_ptr<Ad>& a, const std::optional<kits::AdError>&) { ad = a; };
     if constexpr (std::is_same_v<Ad, kits::InterstitialAd>)
       network->loadInterstitial(unit, {}, done);
     else if constexpr (std::is_same_v<Ad, kits::RewardedAd>)

@@ -52,7 +52,7 @@ class TruckFixture : public ::testing::Test {
   }
 
   void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i)
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i)
       world.step(1.0 / 60);
   }
 
