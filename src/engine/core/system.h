@@ -1,4 +1,5 @@
-// Engine systems (physics, widgets, audio, rendering) hook into the frame at fixed points.
+// Engine systems (physics, widgets, audio, rendering) hook into the frame at fixed points. The
+// step numbers are those of the frame in docs/ARCHITECTURE.md ("The frame").
 #pragma once
 
 namespace engine {

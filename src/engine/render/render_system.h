@@ -1,5 +1,6 @@
-// Puts a renderer into the frame: at step 7 the world draws the level, then the widgets. Added as
-// a World service; whoever owns the window presents the picture after the step.
+// Puts a renderer into the frame: at step 7 of the frame (docs/ARCHITECTURE.md) the world draws the
+// level, then the widgets. Added as a World service; whoever owns the window presents the picture
+// after the step.
 #pragma once
 
 #include <memory>

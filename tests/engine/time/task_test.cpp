@@ -1,6 +1,7 @@
 // Tasks: coroutines that run at once up to their first wait, then resume at step 6 of the frame
-// whose wait is over. They end with their component or when its object goes inactive, and are
-// never resumed after that; a scene load asked for inside one does not stop the rest of it.
+// (docs/ARCHITECTURE.md) whose wait is over. They end with their component or when its object goes
+// inactive, and are never resumed after that; a scene load asked for inside one does not stop the
+// rest of it.
 #include <algorithm>
 #include <functional>
 #include <string>
