@@ -1,6 +1,6 @@
 """The notice that tells the player their progress is not being saved, carried by every scene."""
 
-from .blocks import button, comp, image, obj, panel, ref, rgb, text
+from .blocks import button, comp, image, obj, panel, ref, text
 from .hud import DIM, RED, WINDOW
 
 
