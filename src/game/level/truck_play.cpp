@@ -4,13 +4,13 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "game/level/finish_notice.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_hud.h"
 #include "game/level/spark_controller.h"
 #include "game/platform/platform_calls.h"
 #include "game/prefs/prefs.h"
 #include "game/refs/scene_refs.h"
-#include "game/replay/replay_director.h"
 #include "game/startup/ads_manager.h"
 
 namespace game {
@@ -95,7 +95,7 @@ void TruckPlay::finish(engine::Collider& volume, bool mode2) {
   volume.gameObject().setActive(false);
   // The clock is read as the line is crossed; the panel that shows the times comes later.
   if (LevelHud* hud = LevelHud::current()) hud->levelFinished();
-  if (auto* replay = replayDirector(world())) replay->noteFinish(world());
+  if (auto* notice = world().service<FinishNotice>()) notice->tell(world());
   setShown(LevelcomText, true);
   if (sparkController::Instance) {
     if (mode2)

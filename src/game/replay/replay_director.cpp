@@ -15,6 +15,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_system.h"
 #include "game/hud/ui_controller.h"
+#include "game/level/finish_notice.h"
 #include "game/platform/platform_calls.h"
 #include "game/prefs/prefs.h"
 #include "game/replay/ghost_keeper.h"
@@ -65,6 +66,12 @@ ReplayDirector::ReplayDirector(engine::World& world, std::filesystem::path dataD
     : world_(world),
       dataDir_(std::move(dataDir)),
       ghosts_(std::make_unique<GhostKeeper>(dataDir_)) {
+  // The level tells of its finish through the notice. It arrives in the world before this
+  // director does, so it is still there when the director goes.
+  auto* notice = world.service<FinishNotice>();
+  if (!notice) notice = &world.addService(std::make_unique<FinishNotice>());
+  notice->onFinish = [this](engine::World& w) { noteFinish(w); };
+  notice->owner = this;
   if (auto* in = world.service<engine::Input>())
     in->setEventTap([this](const engine::InputEvent& e) { hearInput(e); });
   if (auto* ui = world.service<engine::UiSystem>())
@@ -86,6 +93,10 @@ ReplayDirector::ReplayDirector(engine::World& world, std::filesystem::path dataD
 }
 
 ReplayDirector::~ReplayDirector() {
+  if (auto* notice = world_.service<FinishNotice>(); notice && notice->owner == this) {
+    notice->onFinish = nullptr;
+    notice->owner = nullptr;
+  }
   if (auto* in = world_.service<engine::Input>()) in->setEventTap(nullptr);
   if (auto* ui = world_.service<engine::UiSystem>()) ui->setObserver({});
 }
