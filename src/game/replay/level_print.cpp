@@ -119,33 +119,45 @@ GameManager* levelManager(const engine::Scene& scene) {
 
 }  // namespace
 
-std::vector<std::string> levelPrints(const engine::Scene& scene) {
-  GameManager* manager = levelManager(scene);
-  if (!manager) return {};
-  // What all levels share (the start points, the trucks, the ground...) is walked once, each
-  // level's own objects once; a level's print joins the two.
+namespace {
+
+// What all levels share (the start points, the trucks, the ground...): everything but the levels.
+uint64_t sharedPrint(const engine::Scene& scene, const GameManager& manager) {
   std::set<const engine::GameObject*> levels;
-  for (const auto& level : manager->levels)
+  for (const auto& level : manager.levels)
     if (level) levels.insert(level.get());
   Print shared;
   for (engine::GameObject* root : scene.roots())
     printObject(shared, *root, levels);
+  return shared.result();
+}
+
+// A level's print joins what the levels share and the level's own objects.
+std::string joinedPrint(uint64_t shared, const GameManager& manager, std::size_t level) {
+  Print p;
+  p.number(static_cast<int>(level));
+  p.number(shared);
+  if (engine::GameObject* own = manager.levels[level].get()) printObject(p, *own, {});
+  return fmt::format("{:016x}", p.result());
+}
+
+}  // namespace
+
+std::vector<std::string> levelPrints(const engine::Scene& scene) {
+  GameManager* manager = levelManager(scene);
+  if (!manager) return {};
+  uint64_t shared = sharedPrint(scene, *manager);
   std::vector<std::string> prints;
   prints.reserve(manager->levels.size());
-  for (std::size_t i = 0; i < manager->levels.size(); ++i) {
-    Print p;
-    p.number(static_cast<int>(i));
-    p.number(shared.result());
-    if (engine::GameObject* own = manager->levels[i].get()) printObject(p, *own, {});
-    prints.push_back(fmt::format("{:016x}", p.result()));
-  }
+  for (std::size_t i = 0; i < manager->levels.size(); ++i)
+    prints.push_back(joinedPrint(shared, *manager, i));
   return prints;
 }
 
 std::string levelPrint(const engine::Scene& scene, int level) {
-  std::vector<std::string> prints = levelPrints(scene);
-  if (level < 0 || level >= static_cast<int>(prints.size())) return {};
-  return prints[static_cast<std::size_t>(level)];
+  GameManager* manager = levelManager(scene);
+  if (!manager || level < 0 || level >= static_cast<int>(manager->levels.size())) return {};
+  return joinedPrint(sharedPrint(scene, *manager), *manager, static_cast<std::size_t>(level));
 }
 
 std::string levelPrintOf(engine::World& world, int buildIndex, int level, std::string& error) {

@@ -122,14 +122,18 @@ void ReplayDirector::noteFinish(engine::World& world) {
   recorder_.noteFinish(world);
 }
 
-void ReplayDirector::onSceneBuilt(engine::World&, const engine::Scene& scene) {
-  // The prints are taken now, while the level scene stands as its file made it; later the
-  // level in play has moved on, and a print would need the scene built a second time.
+void ReplayDirector::onSceneBuilt(engine::World& world, const engine::Scene& scene) {
+  // The print is taken now, while the level scene stands as its file made it; later the level
+  // in play has moved on, and a print would need the scene built a second time. Only the level
+  // about to be played (the one the menu saved) is printed: another level's print, rarely
+  // wanted, is built afresh.
   int build = scene.buildIndex();
   if (build != scenes::kMode1 && build != scenes::kMode2) return;
-  std::vector<std::string> prints = levelPrints(scene);
-  for (std::size_t i = 0; i < prints.size(); ++i)
-    prints_[std::make_pair(build, static_cast<int>(i))] = prints[i];
+  const engine::Store& store = prefs::store(world);
+  int level = prefs::getInt(
+      store, build == scenes::kMode1 ? keys::kSelectedLevelMode1 : keys::kSelectedLevelMode2);
+  std::string print = levelPrint(scene, level);
+  if (!print.empty()) prints_[std::make_pair(build, level)] = print;
 }
 
 std::string ReplayDirector::printOf(int buildIndex, int level, std::string& error) {

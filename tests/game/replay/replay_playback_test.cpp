@@ -152,8 +152,9 @@ TEST(LevelPrint, FollowsItsOwnLevelAndNoOther) {
   runtime.world().discardScene(std::move(scene));
 }
 
-// The director takes the prints while the level scene is being put in, before anything in it
-// wakes: they match the scene built afresh from its file, however far the level has been played.
+// The director takes the print of the level to be played while its scene is being put in, before
+// anything in it wakes, and builds other levels' afresh: either way they match the scene built
+// afresh from its file, however far the level has been played.
 TEST(LevelPrint, TakenAtLoadMatchesAFreshBuildAfterPlay) {
   game::GameRuntime runtime(quietOptions());
   std::string error;
