@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/gl_shader_sources.h"
+#include "engine/render/gl_vertex_layout.h"
 #include "engine/render/gl_world_pass.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/track_marks.h"
@@ -22,15 +23,9 @@ bool GlEffects::init(std::string& error) {
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  auto attrib = [](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
-                          reinterpret_cast<void*>(offset));
-  };
-  attrib(0, 3, offsetof(Vertex, x));
-  attrib(1, 2, offsetof(Vertex, u));
-  attrib(2, 4, offsetof(Vertex, r));
+  floatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, x));
+  floatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, u));
+  floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, r));
   glBindVertexArray(0);
   return true;
 }

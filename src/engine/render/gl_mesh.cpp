@@ -1,4 +1,5 @@
 #include "engine/render/gl_mesh.h"
+#include "engine/render/gl_vertex_layout.h"
 
 #include <cstddef>
 
@@ -18,18 +19,9 @@ GlMesh::GlMesh(const MeshData& data) : count_(static_cast<int>(data.indices.size
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
                GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
-                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
-                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  floatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  floatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  floatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
   glBindVertexArray(0);
 }
 

@@ -167,9 +167,9 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 view = normalize(uCameraPos - vWorldPos);
     vec3 h = normalize(view - uSunDir);
-    float spec = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uShininess) * uShininess * sun;
+    float shine = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uShininess) * uShininess * sun;
     float fresnel = pow(1.0 - max(dot(n, view), 0.0), 3.0) * uShininess;
-    colour = mix(colour, skyIn(reflect(-view, n)), fresnel * 0.6) + uSunColor * spec;
+    colour = mix(colour, skyIn(reflect(-view, n)), fresnel * 0.6) + uSunColor * shine;
   }
 #endif
 #endif

@@ -6,6 +6,7 @@
 
 #include "engine/render/gl_shader_sources.h"
 #include "engine/render/gl_texture.h"
+#include "engine/render/gl_vertex_layout.h"
 
 namespace engine {
 
@@ -38,8 +39,7 @@ bool GlSky::init(std::string& error) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
                corners.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  floatAttribute(0, 2, 2 * sizeof(float), 0);
   glBindVertexArray(0);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/gl_shader.h"
+#include "engine/render/gl_vertex_layout.h"
 #include "engine/render/image_file.h"
 #include "engine/render/mat4.h"
 #include "engine/ui/text_wrap.h"
@@ -96,15 +97,9 @@ bool GlUiPainter::init(std::string& error) {
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  auto attrib = [](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
-                          reinterpret_cast<void*>(offset));
-  };
-  attrib(0, 2, offsetof(Vertex, x));
-  attrib(1, 2, offsetof(Vertex, u));
-  attrib(2, 4, offsetof(Vertex, r));
+  floatAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, x));
+  floatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, u));
+  floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, r));
   glBindVertexArray(0);
   return true;
 }

@@ -261,10 +261,7 @@ void MainMenu::No() {
   setShown(Cancelpanel, false);
   setShown(MainMenuPanel, true);
   setShown(Topbarpanel, true);
-  AdsManager& ads = AdsManager::Instance(world());
-  ads.ShowAdmobAdaptiveBannerTop();
-  ads.HideAdmobBannerRectangle();
-  ads.HideAdmobBannerTop();
+  closePanelBanners(true);
 }
 
 void MainMenu::Mainmenu() {

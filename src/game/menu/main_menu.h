@@ -157,7 +157,9 @@ class MainMenu : public engine::Component {
   // Promotion panels: false, with the notice shown, when there is no network.
   bool networkOrNotice();
   void openPanel(const ObjectRef& panel);
-  void closePanelBanners();
+  // Back from a panel: the rectangle and top banners go, the adaptive one comes back. The pages
+  // ask the ad façade in one of two orders, kept as they are, since the façade records each call.
+  void closePanelBanners(bool adaptiveFirst = false);
 
   bool isMoving = false;
 };

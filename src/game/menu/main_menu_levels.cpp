@@ -84,10 +84,7 @@ engine::Task MainMenu::Start_Loading_Mode2Stuntlevel() {
 
 void MainMenu::finishPageChange() {
   setShown(Loadingpanel, false);
-  AdsManager& ads = AdsManager::Instance(world());
-  ads.HideAdmobBannerRectangle();
-  ads.HideAdmobBannerTop();
-  ads.ShowAdmobAdaptiveBannerTop();
+  closePanelBanners();
   setShown(Topbarpanel, true);
   startfilling = false;
   setBar(0);

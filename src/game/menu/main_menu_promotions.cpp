@@ -38,11 +38,12 @@ void MainMenu::openPanel(const ObjectRef& panel) {
   ads.HideAdaptiveBannerTop();
 }
 
-void MainMenu::closePanelBanners() {
+void MainMenu::closePanelBanners(bool adaptiveFirst) {
   AdsManager& ads = AdsManager::Instance(world());
+  if (adaptiveFirst) ads.ShowAdmobAdaptiveBannerTop();
   ads.HideAdmobBannerRectangle();
   ads.HideAdmobBannerTop();
-  ads.ShowAdmobAdaptiveBannerTop();
+  if (!adaptiveFirst) ads.ShowAdmobAdaptiveBannerTop();
 }
 
 void MainMenu::RateUsBTN() {
@@ -80,10 +81,7 @@ void MainMenu::privacypolicy() {
   openPage(world(), outsidePages(world()).privacyPolicy);
   setShown(PrivacyPolicyPanel, false);
   setShown(Topbarpanel, true);
-  AdsManager& ads = AdsManager::Instance(world());
-  ads.ShowAdmobAdaptiveBannerTop();
-  ads.HideAdmobBannerRectangle();
-  ads.HideAdmobBannerTop();
+  closePanelBanners(true);
 }
 
 void MainMenu::MoreGamesBtn() {
@@ -103,10 +101,7 @@ void MainMenu::Moregames() {
   setShown(MoreGamespanel, false);
   setShown(MainMenuPanel, true);
   setShown(Topbarpanel, true);
-  AdsManager& ads = AdsManager::Instance(world());
-  ads.ShowAdmobAdaptiveBannerTop();
-  ads.HideAdmobBannerRectangle();
-  ads.HideAdmobBannerTop();
+  closePanelBanners(true);
 }
 
 void MainMenu::Addcoins() {

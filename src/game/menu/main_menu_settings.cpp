@@ -40,10 +40,7 @@ void MainMenu::SettingSave() {
   setShown(Settingpanel, false);
   setShown(MainMenuPanel, true);
   setShown(Topbarpanel, true);
-  AdsManager& ads = AdsManager::Instance(world());
-  ads.HideAdmobBannerRectangle();
-  ads.HideAdmobBannerTop();
-  ads.ShowAdmobAdaptiveBannerTop();
+  closePanelBanners();
 }
 
 void MainMenu::SetMusicVolume() {
